@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "shell/StartUp.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    createLongLivedWindows();
+    return app.exec();
+}

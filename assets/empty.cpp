@@ -1,0 +1,1 @@
+// Keeps the assets library non-empty until it holds pictures.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/Messages.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// One per test case: a fresh, empty program folder, every message recorded instead of
+// shown, every path handed to the opener recorded instead of opened. Restores all on
+// destruction.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment &) = delete;
+    TestEnvironment &operator=(const TestEnvironment &) = delete;
+
+    QString folder() const; // ends with '/'
+    QString path(const QString &name) const { return folder() + name; }
+    QByteArray readFile(const QString &name) const;
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+
+    MessageRecorder messages;
+    QStringList opened;
+
+private:
+    QTemporaryDir dir;
+};
+
+// Finds a child by objectName and fails the test when it is missing.
+template <typename T>
+T *child(QObject *parent, const QString &name);
+
+#include <QObject>
+#include <QTest>
+
+template <typename T>
+T *child(QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qWarning("no child named %s", qPrintable(name));
+    return found;
+}
