@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+// The on-demand windows: fixed border, no title-bar buttons, closed only through their
+// own buttons (Esc does nothing), opened centred on the screen or over their owner.
+class FixedDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Placement { CentredOnScreen, CentredOnOwner };
+
+    FixedDialog(QWidget *owner, const QString &caption, QSize clientSize,
+                Placement placement = Placement::CentredOnScreen);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void reject() override;
+
+private:
+    Placement placement;
+    bool closingByButton = false;
+
+public:
+    // Closes through the window's own command (the only way such a window closes).
+    void closeByButton(int result = QDialog::Rejected);
+};
