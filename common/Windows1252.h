@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The archives, the settings file and the spreadsheet exports hold text in the
+// Windows-1252 code page. Qt's own encoder writes 0x1A for a character the code page
+// cannot hold, which a later trim would eat; ours writes "?" instead, always one byte
+// per character (a character outside the Basic Multilingual Plane included).
+QByteArray EncodeWindows1252(QStringView text);
+QString DecodeWindows1252(QByteArrayView bytes);
+// True when every character of the text has its own byte in the code page.
+bool IsWindows1252(QStringView text);
