@@ -1,0 +1,7 @@
+#include "cases/SchedaPratica.h"
+
+const RecordLayout &SchedaPratica::Layout()
+{
+    static const RecordLayout layout(Table);
+    return layout;
+}

@@ -1,0 +1,7 @@
+#include "clients/SchedaCliente.h"
+
+const RecordLayout &SchedaCliente::Layout()
+{
+    static const RecordLayout layout(Table);
+    return layout;
+}

@@ -1,0 +1,7 @@
+#include "deadlines/SchedaScadenza.h"
+
+const RecordLayout &SchedaScadenza::Layout()
+{
+    static const RecordLayout layout(Table);
+    return layout;
+}

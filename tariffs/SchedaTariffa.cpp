@@ -1,0 +1,7 @@
+#include "tariffs/SchedaTariffa.h"
+
+const RecordLayout &SchedaTariffa::Layout()
+{
+    static const RecordLayout layout(Table);
+    return layout;
+}
