@@ -1,0 +1,210 @@
+#include "common/ArchiveFile.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace {
+
+// A small record kind keeps the fixtures readable: 3 + 6 = 9 bytes.
+constexpr FieldSpec TinyTable[] = {{"Codice", 2}, {"Nome", 5}};
+const RecordLayout &Tiny()
+{
+    static const RecordLayout layout(TinyTable);
+    return layout;
+}
+
+QByteArray TinyBytes(const char *code, const char *name)
+{
+    Record record(Tiny());
+    record.setText(0, QString::fromLatin1(code));
+    record.setText(1, QString::fromLatin1(name));
+    return record.bytes();
+}
+
+Record TinyRecord(const char *code, const char *name)
+{
+    return Record::fromBytes(Tiny(), TinyBytes(code, name));
+}
+
+QStringList ScanCodes(const ArchiveFile &archive, bool *ok = nullptr)
+{
+    QStringList seen;
+    const bool done = archive.scan([&seen](int position, const RecordView &view) {
+        seen << QString::number(position) + QLatin1Char(':') + view.text(0);
+    });
+    if (ok)
+        *ok = done;
+    return seen;
+}
+
+} // namespace
+
+class TestArchiveFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void missingFileIsCreatedEmpty()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("2024.sca"), Tiny());
+        QCOMPARE(archive.count(), std::optional<int>(0));
+        QVERIFY(QFileInfo::exists(env.path("2024.sca")));
+        QCOMPARE(QFileInfo(env.path("2024.sca")).size(), 0);
+        bool ok = false;
+        QVERIFY(ScanCodes(archive, &ok).isEmpty());
+        QVERIFY(ok);
+        QVERIFY(!archive.read(1));
+    }
+
+    void appendThenReadAndOverwrite()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        QCOMPARE(archive.append(TinyRecord("A1", "Rossi")), std::optional<int>(1));
+        QCOMPARE(archive.append(TinyRecord("B2", "Bianchi")), std::optional<int>(2));
+        QCOMPARE(archive.count(), std::optional<int>(2));
+        QCOMPARE(env.readFile("a.pro"), TinyBytes("A1", "Rossi") + TinyBytes("B2", "Bianc"));
+
+        std::optional<Record> second = archive.read(2);
+        QVERIFY(second);
+        QCOMPARE(second->text(u"Nome"), QStringLiteral("Bianc"));
+        second->setText(1, u"Neri");
+        QVERIFY(archive.overwrite(2, *second));
+        QCOMPARE(archive.count(), std::optional<int>(2));
+        // The bytes after "Neri" are those the record was read with.
+        QCOMPARE(env.readFile("a.pro").mid(9), QByteArray("\x02""B2\x04Neric"));
+        QCOMPARE(archive.read(1)->text(1), QStringLiteral("Rossi"));
+    }
+
+    void positionsOutsideTheArchiveFailAndWriteNothing_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -1;
+        QTest::newRow("one past the end") << 3;
+        QTest::newRow("far past the end") << 1000;
+    }
+    void positionsOutsideTheArchiveFailAndWriteNothing()
+    {
+        QFETCH(int, position);
+        TestEnvironment env;
+        const QByteArray before = TinyBytes("A1", "x") + TinyBytes("B2", "y");
+        env.writeFile("a.pro", before);
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        QVERIFY(!archive.read(position));
+        QVERIFY(!archive.overwrite(position, TinyRecord("ZZ", "z")));
+        QCOMPARE(env.readFile("a.pro"), before);
+    }
+
+    void partialTailIsNeitherCountedNorReadAndAppendWritesOverIt()
+    {
+        TestEnvironment env;
+        env.writeFile("a.pro", TinyBytes("A1", "x") + TinyBytes("B2", "y") + QByteArray("\x02""C3\x05"));
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        QCOMPARE(archive.count(), std::optional<int>(2));
+        QVERIFY(!archive.read(3));
+        QVERIFY(!archive.overwrite(3, TinyRecord("ZZ", "z")));
+        QCOMPARE(ScanCodes(archive), QStringList({"1:A1", "2:B2"}));
+
+        QCOMPARE(archive.append(TinyRecord("D4", "w")), std::optional<int>(3));
+        QCOMPARE(env.readFile("a.pro"), TinyBytes("A1", "x") + TinyBytes("B2", "y") + TinyBytes("D4", "w"));
+    }
+
+    void directoryInPlaceOfTheFileFailsEveryOperation()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir(env.folder()).mkdir("a.pro"));
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        QVERIFY(!archive.count());
+        QVERIFY(!archive.read(1));
+        QVERIFY(!archive.overwrite(1, TinyRecord("A1", "x")));
+        QVERIFY(!archive.append(TinyRecord("A1", "x")));
+        bool ok = true;
+        QVERIFY(ScanCodes(archive, &ok).isEmpty());
+        QVERIFY(!ok);
+    }
+
+    void missingFolderFails()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("nowhere/a.pro"), Tiny());
+        QVERIFY(!archive.count());
+        QVERIFY(!archive.append(TinyRecord("A1", "x")));
+    }
+
+    void writeThatDoesNotReachTheDiskIsAFailure()
+    {
+        // A file-size limit makes the write fail the way a full disk does: the record
+        // sits in the file's buffer and the flush finds no room for it.
+        TestEnvironment env;
+        env.writeFile("a.pro", TinyBytes("A1", "x"));
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 12;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const std::optional<int> position = archive.append(TinyRecord("B2", "y"));
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(position, std::optional<int>());
+        QCOMPARE(archive.count(), std::optional<int>(1));
+    }
+
+    void recordOfAnotherKindIsRefused()
+    {
+        TestEnvironment env;
+        constexpr FieldSpec other[] = {{"Codice", 3}};
+        const RecordLayout otherLayout(other);
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        QVERIFY(!archive.append(Record(otherLayout)));
+        QCOMPARE(archive.count(), std::optional<int>(0));
+    }
+
+    void scanCrossesBlocksInFileOrder()
+    {
+        // 2500 records of about 4 KB span several of the scan's 4 MB blocks, the last
+        // one short.
+        TestEnvironment env;
+        constexpr FieldSpec bigTable[] = {{"Numero", 250, 16}};
+        const RecordLayout big(bigTable);
+        QCOMPARE(big.size(), 4016);
+        QByteArray bytes;
+        Record record(big);
+        for (int i = 1; i <= 2500; ++i) {
+            record.setText(0, QString::number(i));
+            bytes += record.bytes();
+        }
+        env.writeFile("big.pro", bytes);
+        const ArchiveFile archive(env.path("big.pro"), big);
+        int expected = 1;
+        bool inOrder = true;
+        const bool ok = archive.scan([&](int position, const RecordView &view) {
+            inOrder = inOrder && position == expected && view.text(0) == QString::number(expected);
+            ++expected;
+        });
+        QVERIFY(ok);
+        QVERIFY(inOrder);
+        QCOMPARE(expected, 2501);
+        QCOMPARE(archive.read(2500)->text(u"Numero01"), QStringLiteral("2500"));
+    }
+
+    void failureMessageHasItsOwnLineBreak()
+    {
+        QCOMPARE(ArchiveFailureMessage(),
+                 QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                "installazione del programma."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchiveFile)
+#include "tst_archivefile.moc"
