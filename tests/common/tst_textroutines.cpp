@@ -1,5 +1,6 @@
 #include "common/TextRoutines.h"
 
+#include <QTableWidget>
 #include <QTest>
 
 class TestTextRoutines : public QObject
@@ -29,7 +30,132 @@ private slots:
         QCOMPARE(UpperAZ(QStringLiteral("àbc_z1é")), QStringLiteral("àBC_Z1é"));
         QCOMPARE(LowerAZ(QStringLiteral("ÀBC_Z1É")), QStringLiteral("Àbc_z1É"));
     }
+    void cuttingRoutines()
+    {
+        QCOMPARE(LeftStr("Rossi", 10), QStringLiteral("Rossi"));
+        QCOMPARE(LeftStr("Rossi", 0), QString());
+        QCOMPARE(LeftStr("Rossi", 2), QStringLiteral("Ro"));
+        QCOMPARE(RightStr("12,5", 2), QStringLiteral(",5"));
+        QCOMPARE(RightStr("5", 2), QStringLiteral("5"));
+        QCOMPARE(RightStr("5", 0), QString());
+        QCOMPARE(MidStr("abc", 0, 2), QStringLiteral("ab"));
+        QCOMPARE(MidStr("abc", 1, 2), QStringLiteral("ab"));
+        QCOMPARE(MidStr("abc", 3, 5), QStringLiteral("c"));
+        QCOMPARE(MidStr("abc", 4, 2), QString());
+        QCOMPARE(MidStr("abc", 5, 2), QString());
+        QCOMPARE(MidStr("abc", 65535, 65535), QString());
+    }
+
+    void isStrANumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("leading zero") << "0123" << true;
+        QTest::newRow("blank") << "12 3" << false;
+        QTest::newRow("sign") << "-1" << false;
+        QTest::newRow("comma") << "1,5" << false;
+        QTest::newRow("superscript two") << QStringLiteral("1²") << false;
+        QTest::newRow("arabic-indic digit") << QString(QChar(0x0661)) << false;
+    }
+    void isStrANumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(IsStrANumber(text), number);
+    }
+
+    void isDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date"); // invalid when it is not a date
+        QTest::newRow("plain") << "05/03/2024" << QDate(2024, 3, 5);
+        QTest::newRow("short day and month") << "3/4/2024" << QDate(2024, 4, 3);
+        QTest::newRow("leap day") << "29/02/2024" << QDate(2024, 2, 29);
+        QTest::newRow("leap 2000") << "29/02/2000" << QDate(2000, 2, 29);
+        QTest::newRow("no leap 2100") << "29/02/2100" << QDate();
+        QTest::newRow("no leap 2023") << "29/02/2023" << QDate();
+        QTest::newRow("31 April") << "31/04/2024" << QDate();
+        QTest::newRow("month 13") << "01/13/2024" << QDate();
+        QTest::newRow("day 0") << "00/01/2024" << QDate();
+        QTest::newRow("year 0") << "01/01/0000" << QDate();
+        QTest::newRow("first year") << "01/01/0001" << QDate(1, 1, 1);
+        QTest::newRow("last day") << "31/12/9999" << QDate(9999, 12, 31);
+        QTest::newRow("blanks around") << " 10/05/2024 " << QDate(2024, 5, 10);
+        QTest::newRow("empty") << "" << QDate();
+        QTest::newRow("two-digit year") << "01/01/24" << QDate();
+        QTest::newRow("no year") << "01/01" << QDate();
+        QTest::newRow("three-digit day") << "001/01/2024" << QDate();
+        QTest::newRow("dashes") << "01-01-2024" << QDate();
+        QTest::newRow("inner blank") << "01/ 1/2024" << QDate();
+        QTest::newRow("sign") << "+1/01/2024" << QDate();
+        QTest::newRow("extra part") << "01/01/2024/1" << QDate();
+        QTest::newRow("letters") << "aa/bb/cccc" << QDate();
+        QTest::newRow("huge") << "99999999999/1/2024" << QDate();
+    }
+    void isDate()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(IsDate(text), date.isValid());
+        QCOMPARE(ReadDateText(text).value_or(QDate()), date);
+    }
+
+    void rounder_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("half up") << 2.5 << 0 << 3.0;
+        QTest::newRow("negative half") << -2.5 << 0 << -2.0;
+        QTest::newRow("negative 1.26") << -1.26 << 1 << -1.2;
+        QTest::newRow("negative 1.25") << -1.25 << 1 << -1.2;
+        QTest::newRow("four decimals") << 12.34567 << 4 << 12.3457;
+        QTest::newRow("negative decimals as zero") << 7.6 << -2 << 8.0;
+    }
+    void rounder()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(double, expected);
+        QCOMPARE(Rounder(value, decimals), expected);
+    }
+
+    void stringGridSortKeepsRowsTogether()
+    {
+        QTableWidget grid(4, 3);
+        const char *rows[4][3] = {{"b", "2", "x"}, {"A", "1", "y"}, {"a", "3", "z"}, {"é", "4", nullptr}};
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                if (rows[r][c])
+                    grid.setItem(r, c, new QTableWidgetItem(QString::fromUtf8(rows[r][c])));
+            }
+        }
+        StringGridSort(&grid, 0);
+        const auto line = [&grid](int r) {
+            QString text;
+            for (int c = 0; c < 3; ++c)
+                text += (grid.item(r, c) ? grid.item(r, c)->text() : QStringLiteral("-")) + QLatin1Char('|');
+            return text;
+        };
+        // "A" and "a" fold to the same key and keep their order; accented letters are not folded.
+        QCOMPARE(line(0), QStringLiteral("A|1|y|"));
+        QCOMPARE(line(1), QStringLiteral("a|3|z|"));
+        QCOMPARE(line(2), QStringLiteral("b|2|x|"));
+        QCOMPARE(line(3), QStringLiteral("é|4|-|"));
+    }
+
+    void stringGridSortOnOneRowOrBadColumnChangesNothing()
+    {
+        QTableWidget grid(1, 2);
+        grid.setItem(0, 0, new QTableWidgetItem("z"));
+        grid.setItem(0, 1, new QTableWidgetItem("1"));
+        StringGridSort(&grid, 0);
+        StringGridSort(&grid, 5);
+        QCOMPARE(grid.item(0, 0)->text(), QStringLiteral("z"));
+        QCOMPARE(grid.item(0, 1)->text(), QStringLiteral("1"));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestTextRoutines)
+QTEST_MAIN(TestTextRoutines)
 #include "tst_textroutines.moc"
