@@ -1,0 +1,102 @@
+// Writes an archive of 100 000 client records in a temporary folder, then counts and
+// scans it, and prints records per second beside the time to read the file raw.
+#include "clients/SchedaCliente.h"
+#include "common/ArchiveFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Records = 100000;
+
+void Report(const char *what, qint64 nanoseconds, int records)
+{
+    const double seconds = double(nanoseconds) / 1e9;
+    std::printf("%-34s %9.3f s  %12.0f records/s\n", what, seconds, records / seconds);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    using namespace SchedaCliente;
+    const ArchiveFile archive(dir.filePath(QString::fromLatin1(FileName)), Layout());
+
+    // Writing: one append per record, each opening and closing the file as Save does.
+    Record record(Layout());
+    record.setText(Nome, QStringLiteral("Maria Letizia"));
+    record.setText(CodFisc, QStringLiteral("RSSMLT80A41H501Z"));
+    record.setText(ComuneRes, QStringLiteral("Città di Castello"));
+    record.setText(Note, QString(200, QLatin1Char('n')));
+    record.setText(Totale, QStringLiteral("1250,00"));
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= Records; ++i) {
+        record.setText(Cognome, QStringLiteral("Rossi %1").arg(i));
+        if (!archive.append(record)) {
+            std::fprintf(stderr, "append failed at record %d\n", i);
+            return 1;
+        }
+    }
+    Report("append, one call per record", timer.nsecsElapsed(), Records);
+
+    timer.restart();
+    const std::optional<int> count = archive.count();
+    const qint64 countTime = timer.nsecsElapsed();
+    if (count != Records) {
+        std::fprintf(stderr, "count gave %d\n", count.value_or(-1));
+        return 1;
+    }
+    std::printf("%-34s %9.6f s  (%d records, %lld bytes)\n", "count", double(countTime) / 1e9, *count,
+                qint64(*count) * Layout().size());
+
+    // The raw read: the same bytes in the same block size, nothing decoded.
+    timer.restart();
+    QFile raw(archive.path());
+    if (!raw.open(QIODevice::ReadOnly))
+        return 1;
+    QByteArray block(qint64(4) << 20, Qt::Uninitialized);
+    qint64 rawBytes = 0;
+    for (qint64 got; (got = raw.read(block.data(), block.size())) > 0;)
+        rawBytes += got;
+    raw.close();
+    const qint64 rawTime = timer.nsecsElapsed();
+    Report("raw read of the file", rawTime, Records);
+
+    // A search's scan: three fields per record, as a result line needs.
+    timer.restart();
+    qint64 found = 0;
+    bool ok = archive.scan([&found](int, const RecordView &view) {
+        found += view.text(Cognome).size() + view.text(Nome).size() + view.text(CodFisc).size();
+    });
+    const qint64 scanTime = timer.nsecsElapsed();
+    Report("scan, three fields per record", scanTime, Records);
+
+    // A full decode of every field, as an export or a reload does.
+    timer.restart();
+    qint64 fields = 0;
+    ok = archive.scan([&fields](int, const RecordView &view) {
+        fields += view.toRecord().layout().fieldCount();
+    }) && ok;
+    const qint64 fullTime = timer.nsecsElapsed();
+    Report("scan, every record decoded whole", fullTime, Records);
+
+    std::printf("scan / raw read: %.1fx (three fields), %.1fx (whole records)\n",
+                double(scanTime) / double(rawTime), double(fullTime) / double(rawTime));
+    if (!ok || rawBytes != qint64(Records) * Layout().size() || found == 0 || fields != qint64(Records) * FieldCount) {
+        std::fprintf(stderr, "the scan did not see every record\n");
+        return 1;
+    }
+    return 0;
+}
