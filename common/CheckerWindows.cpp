@@ -1,5 +1,6 @@
 #include "common/CheckerWindows.h"
 
+#include "common/ClickableLabel.h"
 #include "common/CodeChecks.h"
 #include "common/Messages.h"
 #include "common/Modal.h"
@@ -9,18 +10,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
 namespace {
-
-const QString gradient = QStringLiteral(
-    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #191970, stop:1 #ffffff);");
 
 const QString crlf2 = QStringLiteral("\r\n\r\n");
 
@@ -105,17 +99,6 @@ QFont makeFont(const QString &family, int pixelSize, bool bold = false)
     return f;
 }
 
-QPixmap logoPixmap(QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/pictures/logo_controlli.svg"));
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-}
-
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
     auto *button = new QPushButton(text, parent);
@@ -143,12 +126,11 @@ void runChecker(QWidget *owner, const QString &fieldText)
 } // namespace
 
 TCheckerWindow::TCheckerWindow(const CheckerLayout &checkerLayout, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), setup(checkerLayout)
+    : FixedDialog(owner, QString::fromUtf8(checkerLayout.caption), checkerLayout.clientArea), setup(checkerLayout)
 {
     setObjectName(QLatin1String(setup.windowName));
-    setWindowTitle(QString::fromUtf8(setup.caption));
-    setFixedSize(setup.clientArea);
-    setStyleSheet(QStringLiteral("QDialog#%1 { %2 }").arg(objectName(), gradient));
+    const QColor midnightBlue(0x19, 0x19, 0x70);
+    SetVerticalGradient(this, midnightBlue, Qt::white);
 
     const QSize area = setup.clientArea;
     const QSize panelSize = setup.panel;
@@ -163,7 +145,10 @@ TCheckerWindow::TCheckerWindow(const CheckerLayout &checkerLayout, QWidget *owne
     auto *imgLogo = new QLabel(panel);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(QRect(QPoint(16, 16), setup.logo));
-    imgLogo->setPixmap(logoPixmap(setup.logo));
+    SetPicture(imgLogo, QStringLiteral(":/pictures/logo.svg"));
+    // The logo keeps its proportions inside the checker's logo area.
+    imgLogo->setScaledContents(false);
+    imgLogo->setAlignment(Qt::AlignCenter);
 
     auto *lblTitolo = new QLabel(QString::fromUtf8(setup.instruction), panel);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
@@ -174,7 +159,7 @@ TCheckerWindow::TCheckerWindow(const CheckerLayout &checkerLayout, QWidget *owne
 
     auto *band = new QFrame(panel);
     band->setGeometry(16, setup.bandTop, panelSize.width() - 32, 50);
-    band->setStyleSheet(gradient);
+    SetVerticalGradient(band, midnightBlue, Qt::white);
 
     input = new QLineEdit(panel);
     input->setObjectName(QLatin1String(setup.editName));
@@ -216,12 +201,12 @@ void TCheckerWindow::btnControllaClick()
     if (outcome.formatError)
         input->setFocus();
     else
-        accept();
+        closeByButton(QDialog::Accepted);
 }
 
 void TCheckerWindow::btnChiudiClick()
 {
-    reject();
+    closeByButton();
 }
 
 // Trimmed and upper-cased (a to z only) as the user types, the cursor kept in place.
@@ -267,21 +252,9 @@ bool TCheckerWindow::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// The checker closes only through its own buttons or a result.
-void TCheckerWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TCheckerWindow::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    if (const QScreen *shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    FixedDialog::showEvent(event);
     input->setFocus(Qt::OtherFocusReason);
 }
 

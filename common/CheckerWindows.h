@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "common/FixedDialog.h"
+
 #include <QPoint>
 #include <QSize>
 
@@ -37,7 +38,7 @@ struct CheckerLayout {
 // The checker window: one edit preset with the caller's text, "Controlla" and "Chiudi".
 // A wrong format keeps it open with the focus in the edit; a result is reported and
 // closes it. The caller's field is never written.
-class TCheckerWindow : public QDialog
+class TCheckerWindow : public FixedDialog
 {
     Q_OBJECT
 public:
@@ -50,7 +51,6 @@ protected:
     TCheckerWindow(const CheckerLayout &checkerLayout, QWidget *owner);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
