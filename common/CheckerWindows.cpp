@@ -2,6 +2,7 @@
 
 #include "common/ClickableLabel.h"
 #include "common/CodeChecks.h"
+#include "common/KeyFilters.h"
 #include "common/Messages.h"
 #include "common/Modal.h"
 #include "common/TextRoutines.h"
@@ -110,11 +111,6 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     return button;
 }
 
-bool isAsciiDigit(const QString &text)
-{
-    return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
-}
-
 template <typename Checker>
 void runChecker(QWidget *owner, const QString &fieldText)
 {
@@ -168,6 +164,8 @@ TCheckerWindow::TCheckerWindow(const CheckerLayout &checkerLayout, QWidget *owne
     input->setMaxLength(setup.maxLength);
     input->setStyleSheet(QStringLiteral("QLineEdit:focus { background-color: yellow; }"));
     input->installEventFilter(this);
+    if (setup.digitsOnly)
+        InstallDigitKeyFilter(input, [this](QWidget *) { focusControlla(); });
     // A longer preset lifted the limit; once the text fits again the limit holds.
     connect(input, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (input->maxLength() > setup.maxLength && text.size() <= setup.maxLength)
@@ -224,6 +222,12 @@ void TCheckerWindow::normaliseInput()
     input->setCursorPosition(static_cast<int>(cursor));
 }
 
+// Enter only moves to "Controlla"; the user presses it.
+void TCheckerWindow::focusControlla()
+{
+    btnControlla->setFocus(Qt::TabFocusReason);
+}
+
 bool TCheckerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != input)
@@ -231,20 +235,8 @@ bool TCheckerWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // Enter only moves to "Controlla"; the user presses it.
-            btnControlla->setFocus(Qt::TabFocusReason);
+            focusControlla();
             return true;
-        }
-        if (setup.digitsOnly) {
-            switch (key->key()) {
-            case Qt::Key_Backspace:
-            case Qt::Key_Delete:
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-                return false;
-            default:
-                return !isAsciiDigit(key->text());
-            }
         }
     } else if (event->type() == QEvent::KeyRelease && setup.upperCase) {
         normaliseInput();
@@ -266,9 +258,7 @@ TfrmCarta::TfrmCarta(QWidget *owner) : TCheckerWindow(cartaLayout, owner) {}
 void OpenFiscalCodeChecker(QWidget *owner, const QString &fieldText)
 {
     const QString text = TrimText(fieldText);
-    const bool allDigits = !text.isEmpty()
-        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isAsciiDigit(QString(c)); });
-    if (allDigits)
+    if (!text.isEmpty() && IsStrANumber(text))
         runChecker<TfrmPartitaIva>(owner, text);
     else
         runChecker<TfrmCodFisc>(owner, text);

@@ -30,7 +30,7 @@ struct CheckerLayout {
     QPoint controllaAt;
     QPoint chiudiAt;
     const char *instruction;
-    bool digitsOnly; // key-down filter: digits, Backspace, Delete, Left and Right only
+    bool digitsOnly; // the digit key filter: digits, Backspace, Delete, Left and Right only
     bool upperCase;  // trimmed and upper-cased at every key release
     CheckerOutcome (*check)(const QString &editText);
 };
@@ -57,6 +57,7 @@ private:
     void btnControllaClick();
     void btnChiudiClick();
     void normaliseInput();
+    void focusControlla();
 
     const CheckerLayout &setup;
     QLineEdit *input = nullptr;

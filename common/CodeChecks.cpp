@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 bool isUpperLetter(QChar c)
 {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
@@ -159,7 +154,7 @@ int remainder97(const QString &digits)
         const QString piece = carry + digits.mid(position, take);
         std::int64_t value = 0;
         for (QChar c : piece) {
-            if (!isDigit(c))
+            if (!IsAsciiDigit(c))
                 return 0;
             value = value * 10 + (c.unicode() - '0');
         }
@@ -178,7 +173,7 @@ bool CheckCF(const QString &code)
     if (code.size() != 16)
         return false;
     for (QChar c : code) {
-        if (!isDigit(c) && !isUpperLetter(c))
+        if (!IsAsciiDigit(c) && !isUpperLetter(c))
             return false;
     }
     int sum = 0;
@@ -194,10 +189,8 @@ bool CheckPIVA(const QString &number)
 {
     if (number.size() != 11)
         return false;
-    for (QChar c : number) {
-        if (!isDigit(c))
-            return false;
-    }
+    if (!IsStrANumber(number))
+        return false;
     int sum = 0;
     for (int i = 0; i < 10; ++i) {
         const int digit = number.at(i).unicode() - '0';
@@ -256,7 +249,7 @@ int Vc(const QString &number)
 {
     QString digits;
     for (QChar c : number.left(20)) {
-        if (isDigit(c))
+        if (IsAsciiDigit(c))
             digits += c;
     }
     if (digits.isEmpty())

@@ -234,6 +234,18 @@ private slots:
         });
     }
 
+    // A preset holding other characters can still be corrected digit by digit.
+    void presetWithLetterStaysEditable()
+    {
+        TestEnvironment env;
+        open(OpenVatChecker, "0074311015A", [&](Checker &c) {
+            c.edit->setCursorPosition(3);
+            QTest::keyClick(c.edit, Qt::Key_Backspace);
+            QTest::keyClicks(c.edit, "9");
+            QCOMPARE(c.edit->text(), QStringLiteral("0094311015A"));
+        });
+    }
+
     // Enter moves to "Controlla" without pressing it; Enter there runs the check.
     void enterMovesToControlla_data()
     {
