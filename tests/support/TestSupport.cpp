@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <csignal>
+#include <sys/resource.h>
+
 TestEnvironment::TestEnvironment()
 {
     SetProgramFolder(dir.path());
@@ -39,4 +42,23 @@ void TestEnvironment::writeFile(const QString &name, const QByteArray &bytes) co
     QFile file(path(name));
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes)
+{
+    // A write past the limit then fails with an error instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previous = static_cast<long long>(limit.rlim_cur);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(previous);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }

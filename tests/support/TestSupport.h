@@ -29,6 +29,21 @@ private:
     QTemporaryDir dir;
 };
 
+// While it lives, no file of this process can grow beyond the given size: a write fails
+// although the file and its folder stay readable and writable (the user is root, who
+// ignores file permissions).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    long long previous;
+};
+
 // Finds a child by objectName and fails the test when it is missing.
 template <typename T>
 T *child(QObject *parent, const QString &name);
