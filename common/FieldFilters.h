@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Small behaviours installed on a field as event filters, so that every window gets
+// them the same way.
+
+// Shows the highlight (a rectangle behind the field) while the field has the focus.
+// Losing the focus to a message box or a popup keeps it shown.
+void InstallHighlight(QWidget *field, QWidget *highlight);
+
+// Runs the action when Enter (main or keypad) is pressed in the field; the key goes no
+// further, so it never presses a default button.
+void InstallEnterAction(QWidget *field, std::function<void()> action);
