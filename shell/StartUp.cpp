@@ -1,12 +1,46 @@
 #include "shell/StartUp.h"
 
+#include "shell/LauncherPlaceholder.h"
+#include "shell/TfrmCambiaPassword.h"
+#include "shell/TfrmPassword.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+// Numbers read and written with the decimal comma and no thousands separator. Dates
+// are always written with the explicit format dd/MM/yyyy, never the locale's.
+void applyProgramFormats()
+{
+    QLocale italian(QLocale::Italian, QLocale::Italy);
+    italian.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(italian);
+}
+
+} // namespace
 
 void createLongLivedWindows()
 {
-    // Stand-in until the login window exists.
-    auto *window = new QLabel(QStringLiteral(" Causaria"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    applyProgramFormats();
+    // Windows hide themselves when they show the next one; the program ends only
+    // through its exit commands.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto *frmPassword = new TfrmPassword;
+    auto *frmAvvio = new LauncherPlaceholder;
+    auto *frmCambiaPassword = new TfrmCambiaPassword;
+
+    frmPassword->setLauncher(frmAvvio);
+    frmPassword->setChangeWindow(frmCambiaPassword);
+    frmCambiaPassword->setLoginWindow(frmPassword);
+
+    // The windows live as long as the program.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
+        delete frmCambiaPassword;
+        delete frmAvvio;
+        delete frmPassword;
+    });
+
+    frmPassword->show();
 }

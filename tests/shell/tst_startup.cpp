@@ -1,0 +1,45 @@
+#include "shell/StartUp.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loginComesFirstAndLeadsToTheLauncher()
+    {
+        TestEnvironment env;
+        env.writeFile("unins000.dll", "\xEF\xBB\xBF[Accesso]\nValore=F0C56CCECFEE96A87B8E278C6686\n\n");
+        createLongLivedWindows();
+
+        QMap<QString, QWidget *> windows;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows.insert(window->objectName(), window);
+        for (const char *name : {"frmPassword", "frmAvvio", "frmCambiaPassword"})
+            QVERIFY2(windows.contains(name), name);
+        QVERIFY(!QApplication::quitOnLastWindowClosed());
+        QCOMPARE(QLocale().decimalPoint(), ",");
+        QCOMPARE(QLocale().toString(1234.5, 'f', 2), "1234,50");
+
+        QWidget *login = windows["frmPassword"];
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        QVERIFY(!windows["frmAvvio"]->isVisible());
+        QVERIFY(!windows["frmCambiaPassword"]->isVisible());
+        auto *field = child<QLineEdit>(login, "txtPassword");
+        QTest::keyClicks(field, "girasolebianco");
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(windows["frmAvvio"]->isVisible());
+        QVERIFY(!login->isVisible());
+        QVERIFY(env.messages.shown.isEmpty());
+
+        qDeleteAll(windows);
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
