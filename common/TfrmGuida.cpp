@@ -4,22 +4,13 @@
 #include "common/Misc.h"
 #include "common/Modal.h"
 #include "common/ProgramFolder.h"
+#include "common/WindowLook.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <memory>
-
-namespace {
-QFont pixelFont(const QString &family, int pixels, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-} // namespace
 
 TfrmGuida::TfrmGuida(QWidget *owner)
     : FixedDialog(owner, QStringLiteral(" Guida all'utilizzo del software"), QSize(670, 572))
@@ -43,7 +34,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), panContainer);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(pixelFont(QStringLiteral("Arial"), 16, true));
+    lblTitolo->setFont(PixelFont(QStringLiteral("Arial"), 16, true));
     lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C;"));
     lblTitolo->move(8, 104);
     lblTitolo->setFixedWidth(625);
@@ -53,7 +44,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     txtGuida->setGeometry(8, 128, 625, 350);
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtGuida->setFont(pixelFont(QStringLiteral("Verdana"), 12, true));
+    txtGuida->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
 
     imgPDF = new ClickableLabel(panContainer);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
@@ -70,7 +61,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panContainer);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
     btnChiudi->setGeometry(472, 488, 161, 41);
-    btnChiudi->setFont(pixelFont(QStringLiteral("Verdana"), 12, false));
+    btnChiudi->setFont(PixelFont(QStringLiteral("Verdana"), 12, false));
     btnChiudi->setAutoDefault(false);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 }

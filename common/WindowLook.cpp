@@ -1,18 +1,15 @@
 #include "common/WindowLook.h"
 
+#include "common/ClickableLabel.h"
+
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
 void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight)
 {
-    const Qt::WindowType kind = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
-    window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setFixedSize(clientWidth, clientHeight);
 }
 
@@ -26,17 +23,6 @@ void CentreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
-void CentreOver(QWidget *window, const QWidget *owner)
-{
-    if (!owner) {
-        CentreOnScreen(window);
-        return;
-    }
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(owner->frameGeometry().center());
-    window->move(frame.topLeft());
-}
-
 QFont PixelFont(const QString &family, int pixels, bool bold)
 {
     QFont font(family);
@@ -45,25 +31,37 @@ QFont PixelFont(const QString &family, int pixels, bool bold)
     return font;
 }
 
-QPixmap RenderPicture(const QString &resource, QSize size)
+namespace {
+template <typename Label>
+Label *placePicture(Label *label, const QString &name, const QString &resource, const QRect &geometry)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    return pixmap;
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    SetPicture(label, resource);
+    return label;
 }
+} // namespace
 
 QLabel *MakePicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setPixmap(RenderPicture(resource, geometry.size()));
-    return label;
+    return placePicture(new QLabel(parent), name, resource, geometry);
+}
+
+ClickableLabel *MakeClickablePicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry)
+{
+    return placePicture(new ClickableLabel(parent), name, resource, geometry);
+}
+
+ClickableLabel *MakeLinkText(QWidget *parent, const QString &text, QPoint position, ClickableLabel *picture,
+                             std::function<void()> action)
+{
+    auto *link = new ClickableLabel(parent);
+    link->setObjectName(QStringLiteral("lnkWeb"));
+    link->setText(text);
+    link->move(position);
+    MakeLink(link, picture, std::move(action));
+    link->adjustSize();
+    return link;
 }
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, QPoint position, const QFont &font,
@@ -80,22 +78,6 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, QPo
     return label;
 }
 
-TGradientPanel::TGradientPanel(const QColor &top, const QColor &bottom, QWidget *parent)
-    : QWidget(parent)
-    , topColour(top)
-    , bottomColour(bottom)
-{
-}
-
-void TGradientPanel::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, topColour);
-    gradient.setColorAt(1, bottomColour);
-    painter.fillRect(rect(), gradient);
-}
-
 QWidget *MakeRectangle(QWidget *parent, const QString &name, const QRect &geometry, const QColor &colour)
 {
     auto *rectangle = new QWidget(parent);
@@ -106,21 +88,6 @@ QWidget *MakeRectangle(QWidget *parent, const QString &name, const QRect &geomet
     palette.setColor(QPalette::Window, colour);
     rectangle->setPalette(palette);
     return rectangle;
-}
-
-TFixedDialog::TFixedDialog(QWidget *owner, int clientWidth, int clientHeight)
-    : QDialog(owner)
-{
-    MakeFixedWindow(this, clientWidth, clientHeight);
-}
-
-void TFixedDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)

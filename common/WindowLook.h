@@ -2,66 +2,40 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPixmap>
+#include <QPoint>
+#include <QRect>
 #include <QString>
-#include <QWidget>
 
+#include <functional>
+
+class ClickableLabel;
 class QLabel;
 class QPushButton;
+class QWidget;
 
-// The look shared by the program's windows: fixed windows without title-bar buttons,
-// their placement, gradient backgrounds, fonts sized in pixels as the layouts are, and
-// pictures drawn from the program's resources.
+// The look shared by the program's windows, beside FixedDialog and the pictures and
+// gradients of ClickableLabel.h: long-lived fixed windows, fonts sized in pixels as the
+// layouts are, and the small controls the layouts are made of.
 
-// A window with a fixed client area and a title bar without buttons; it closes only
-// through its own buttons.
+// A long-lived window with a fixed client area and a title bar without buttons.
 void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight);
 void CentreOnScreen(QWidget *window);
-void CentreOver(QWidget *window, const QWidget *owner);
 
 // Layout sizes are pixels, so font sizes are too.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);
 
-// A picture from the resources (e.g. ":/pictures/logo.svg") drawn at the given size.
-QPixmap RenderPicture(const QString &resource, QSize size);
-// A label showing such a picture at the given place.
+// A label showing a picture from the resources (e.g. ":/pictures/logo.svg").
 QLabel *MakePicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
+// A picture that acts on a click, and the link text "lnkWeb" beside it: both run the
+// action and colour the link as links do (MakeLink).
+ClickableLabel *MakeClickablePicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
+ClickableLabel *MakeLinkText(QWidget *parent, const QString &text, QPoint position, ClickableLabel *picture,
+                             std::function<void()> action);
 // A plain label at the given place, sized to its text.
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, QPoint position, const QFont &font,
                   const QColor &colour = Qt::black);
-
-// A button in Verdana 12 that Enter does not press: Enter is each window's own.
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
-
-// A panel painted with a vertical gradient.
-class TGradientPanel : public QWidget
-{
-    Q_OBJECT
-public:
-    TGradientPanel(const QColor &top, const QColor &bottom, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor topColour;
-    QColor bottomColour;
-};
-
 // A plain filled rectangle (the white boxes behind pictures and texts, the yellow
 // highlight behind a focused field).
 QWidget *MakeRectangle(QWidget *parent, const QString &name, const QRect &geometry, const QColor &colour);
-
-#include <QDialog>
-
-// An on-demand window with a fixed client area and no title-bar buttons, closed only
-// through its own buttons: Esc does not close it.
-class TFixedDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    TFixedDialog(QWidget *owner, int clientWidth, int clientHeight);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-};
+// A button in Verdana 12 that Enter does not press: Enter is each window's own.
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);

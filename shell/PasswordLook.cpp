@@ -1,5 +1,6 @@
 #include "shell/PasswordLook.h"
 
+#include "common/ClickableLabel.h"
 #include "common/FieldFilters.h"
 #include "common/WindowLook.h"
 
@@ -16,7 +17,8 @@ QWidget *BuildPasswordFrame(QWidget *window, QSize rectangleSize, const QString 
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setGeometry(0, 0, window->width(), window->height());
 
-    auto *rectangle = new TGradientPanel(QColor::fromRgba(0xFFBE9C9C), Qt::white, panel);
+    auto *rectangle = new QWidget(panel);
+    SetVerticalGradient(rectangle, QColor::fromRgba(0xFFBE9C9C), Qt::white);
     rectangle->setObjectName(QStringLiteral("shpSfondo"));
     rectangle->setGeometry(QRect(QPoint(8, 8), rectangleSize));
 

@@ -1,28 +1,34 @@
 #include "shell/TfrmInfo.h"
 
+#include "common/ClickableLabel.h"
+#include "common/Misc.h"
+#include "common/WindowLook.h"
 #include "shell/Maker.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 const QString Verdana = QStringLiteral("Verdana");
-const QColor Crimson = QColor::fromRgb(0xDC, 0x14, 0x3C);
+const QColor LogoBlue = QColor::fromRgb(0x1F, 0x4E, 0x79);
 } // namespace
 
 TfrmInfo::TfrmInfo(QWidget *owner)
-    : TLinkDialog(owner, 473, 579)
+    : FixedDialog(owner, QStringLiteral(" Informazioni su Causaria"), QSize(473, 579))
 {
     setObjectName(QStringLiteral("frmInfo"));
-    setWindowTitle(QStringLiteral(" Informazioni su Causaria"));
+    SetVerticalGradient(this, Qt::black, Qt::white);
 
-    QWidget *panel = makePanel(Qt::black, Qt::white, QRect(12, 12, 449, 555));
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setGeometry(12, 12, 449, 555);
 
     QWidget *strip = MakeRectangle(panel, QStringLiteral("shpSfondo"), QRect(0, 0, 449, 78), Qt::white);
     MakePicture(strip, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/logo.svg"), QRect(28, 12, 392, 54));
 
     QWidget *box = MakeRectangle(panel, QStringLiteral("shpTesto"), QRect(0, 120, 449, 240), Qt::white);
     MakeLabel(box, QStringLiteral("lblTitolo"), QStringLiteral("Causaria"), QPoint(16, 14),
-              PixelFont(QStringLiteral("Arial"), 22, true), Crimson);
+              PixelFont(QStringLiteral("Arial"), 22, true), LogoBlue);
     const QStringList lines = {
         QStringLiteral("Gestione dello studio legale:"),
         QStringLiteral("anagrafica clienti, tariffario dei servizi,"),
@@ -31,14 +37,14 @@ TfrmInfo::TfrmInfo(QWidget *owner)
         QString(),
         QStringLiteral("Per informazioni e assistenza:"),
     };
-    auto *text = MakeLabel(box, QStringLiteral("lblTesto"), lines.join(QLatin1Char('\n')), QPoint(16, 54),
-                           PixelFont(Verdana, 13));
-    text->setMinimumWidth(417);
+    MakeLabel(box, QStringLiteral("lblTesto"), lines.join(QLatin1Char('\n')), QPoint(16, 54), PixelFont(Verdana, 13));
 
-    imgEmail = MakePicture(box, QStringLiteral("imgEmail"), QStringLiteral(":/pictures/email.svg"), QRect(16, 180, 23, 16));
-    addLink(box, imgEmail, MakerContactAddress(), QPoint(46, 178), MailLink());
+    imgEmail = MakeClickablePicture(box, QStringLiteral("imgEmail"), QStringLiteral(":/pictures/email.svg"),
+                                    QRect(16, 180, 23, 16));
+    lnkWeb = MakeLinkText(box, MakerContactAddress(), QPoint(46, 178), imgEmail, [this] { lnkWebClick(); });
 
-    addCloseButton(panel, QRect(144, 420, 161, 41));
+    btnChiudi = MakeButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(144, 420, 161, 41));
+    connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
 }
 
 QString TfrmInfo::MailLink()
@@ -49,8 +55,12 @@ QString TfrmInfo::MailLink()
            + QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:");
 }
 
-void TfrmInfo::showEvent(QShowEvent *event)
+void TfrmInfo::lnkWebClick()
 {
-    CentreOnScreen(this);
-    TLinkDialog::showEvent(event);
+    TMisc::Open(MailLink());
+}
+
+void TfrmInfo::btnChiudiClick()
+{
+    closeByButton();
 }

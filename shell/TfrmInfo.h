@@ -1,10 +1,13 @@
 #pragma once
 
-#include "common/LinkDialog.h"
+#include "common/FixedDialog.h"
+
+class ClickableLabel;
+class QPushButton;
 
 // The about window: the program, and a mail link to the maker. Created on demand by
 // the launcher, shown modally and freed.
-class TfrmInfo : public TLinkDialog
+class TfrmInfo : public FixedDialog
 {
     Q_OBJECT
 public:
@@ -13,8 +16,11 @@ public:
     // What the mail link hands to the system opener.
     static QString MailLink();
 
-    QLabel *imgEmail;
+    ClickableLabel *imgEmail;
+    ClickableLabel *lnkWeb;
+    QPushButton *btnChiudi;
 
-protected:
-    void showEvent(QShowEvent *event) override;
+private:
+    void lnkWebClick();
+    void btnChiudiClick();
 };

@@ -1,26 +1,37 @@
 #include "shell/TfrmSplash.h"
 
+#include "common/ClickableLabel.h"
+#include "common/Misc.h"
+#include "common/WindowLook.h"
 #include "shell/Maker.h"
 
-#include <QLabel>
+#include <QPushButton>
 
 TfrmSplash::TfrmSplash(QWidget *owner)
-    : TLinkDialog(owner, 661, 467)
+    : FixedDialog(owner, QStringLiteral(" Causaria - ") + MakerNotice(), QSize(661, 467), Placement::CentredOnOwner)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral(" Causaria - ") + MakerNotice());
+    SetVerticalGradient(this, Qt::white, QColor::fromRgba(0xFF352525));
 
-    QWidget *panel = makePanel(Qt::white, QColor::fromRgba(0xFF352525), QRect(9, 9, 642, 448));
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setGeometry(9, 9, 642, 448);
 
     MakePicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/splash.svg"), QRect(8, 8, 625, 380));
-    imgWeb = MakePicture(panel, QStringLiteral("imgWeb"), QStringLiteral(":/pictures/web.svg"), QRect(8, 400, 39, 36));
-    addLink(panel, imgWeb, MakerWebAddress(), QPoint(54, 409), MakerWebAddress());
+    imgWeb = MakeClickablePicture(panel, QStringLiteral("imgWeb"), QStringLiteral(":/pictures/web.svg"),
+                                  QRect(8, 400, 39, 36));
+    lnkWeb = MakeLinkText(panel, MakerWebAddress(), QPoint(54, 409), imgWeb, [this] { lnkWebClick(); });
 
-    addCloseButton(panel, QRect(408, 400, 225, 36));
+    btnChiudi = MakeButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(408, 400, 225, 36));
+    connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
 }
 
-void TfrmSplash::showEvent(QShowEvent *event)
+void TfrmSplash::lnkWebClick()
 {
-    CentreOver(this, parentWidget());
-    TLinkDialog::showEvent(event);
+    TMisc::Open(MakerWebAddress());
+}
+
+void TfrmSplash::btnChiudiClick()
+{
+    closeByButton();
 }

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "common/LinkDialog.h"
+#include "common/FixedDialog.h"
+
+class ClickableLabel;
+class QPushButton;
 
 // The logo window with a link to the maker's web site. Created on demand by the
 // launcher, shown modally over it and freed.
-class TfrmSplash : public TLinkDialog
+class TfrmSplash : public FixedDialog
 {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget *owner);
 
-    QLabel *imgWeb;
+    ClickableLabel *imgWeb;
+    ClickableLabel *lnkWeb;
+    QPushButton *btnChiudi;
 
-protected:
-    void showEvent(QShowEvent *event) override;
+private:
+    void lnkWebClick();
+    void btnChiudiClick();
 };

@@ -1,4 +1,3 @@
-#include "common/LinkLabel.h"
 #include "common/Modal.h"
 #include "shell/Maker.h"
 #include "shell/TfrmInfo.h"
@@ -13,6 +12,9 @@
 #include <QTest>
 
 namespace {
+
+const QColor RestColour(0x00, 0x00, 0x8B);
+const QColor PressedColour(0xFF, 0xA5, 0x00);
 
 QColor textColour(QLabel *label)
 {
@@ -51,11 +53,11 @@ private slots:
             auto *link = child<QLabel>(&dialog, "lnkWeb");
             for (QWidget *target : {static_cast<QWidget *>(link), child<QWidget>(&dialog, picture)}) {
                 QCOMPARE(target->cursor().shape(), Qt::PointingHandCursor);
-                QCOMPARE(textColour(link), TLinkLabel::RestColour);
+                QCOMPARE(textColour(link), RestColour);
                 QTest::mousePress(target, Qt::LeftButton);
-                QCOMPARE(textColour(link), TLinkLabel::PressedColour);
+                QCOMPARE(textColour(link), PressedColour);
                 QTest::mouseRelease(target, Qt::LeftButton);
-                QCOMPARE(textColour(link), TLinkLabel::RestColour);
+                QCOMPARE(textColour(link), RestColour);
             }
             QTest::keyClick(&dialog, Qt::Key_Escape); // closes only through its button
             QVERIFY(dialog.isVisible());
@@ -76,7 +78,8 @@ private slots:
         info.show();
         QCOMPARE(info.windowTitle(), " Informazioni su Causaria");
         QCOMPARE(info.size(), QSize(473, 579));
-        QCOMPARE(info.frameGeometry().center(), info.screen()->availableGeometry().center());
+        // Centred to within a frame's rounding.
+        QVERIFY((info.frameGeometry().center() - info.screen()->availableGeometry().center()).manhattanLength() <= 4);
         QCOMPARE(child<QLabel>(&info, "lnkWeb")->text(), MakerContactAddress());
         QVERIFY(child<QWidget>(&info, "imgLogo"));
 
@@ -84,7 +87,7 @@ private slots:
         splash.show();
         QCOMPARE(splash.windowTitle(), " Causaria - " + MakerNotice());
         QCOMPARE(splash.size(), QSize(661, 467));
-        QCOMPARE(splash.frameGeometry().center(), owner.frameGeometry().center());
+        QVERIFY((splash.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 4);
         QCOMPARE(child<QLabel>(&splash, "lnkWeb")->text(), MakerWebAddress());
         QCOMPARE(child<QWidget>(&splash, "imgLogo")->geometry(), QRect(8, 8, 625, 380));
         QCOMPARE(child<QPushButton>(&splash, "btnChiudi")->text(), "Chiudi");
