@@ -1,31 +1,13 @@
 #include "common/IniFile.h"
 
 #include "common/TextRoutines.h"
+#include "common/Windows1252.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
-
-// Windows-1252 is Latin-1 except for 0x80 to 0x9F. The five codes the code page leaves
-// undefined keep their own value, so that no byte is lost.
-QString decodeWindows1252(const QByteArray &bytes)
-{
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
-    QString text;
-    text.reserve(bytes.size());
-    for (char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        text.append(code >= 0x80 && code <= 0x9F ? QChar(high[code - 0x80]) : QChar(code));
-    }
-    return text;
-}
 
 QString decode(const QByteArray &bytes)
 {
@@ -35,7 +17,7 @@ QString decode(const QByteArray &bytes)
     }
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8(bytes);
-    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
 }
 
 bool sameName(const QString &a, const QString &b)
