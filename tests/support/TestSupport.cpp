@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/Clock.h"
+#include "common/FileDialog.h"
 #include "common/Misc.h"
 #include "common/Modal.h"
 #include "common/ProgramFolder.h"
@@ -14,6 +15,10 @@ TestEnvironment::TestEnvironment()
 {
     SetProgramFolder(dir.path());
     TMisc::SetOpenerForTests([this](const QString &text) { opened.append(text); });
+    SetFileChooserForTests([this](const QString &title, const QString &filter) {
+        fileDialogs.append(title + QLatin1Char('|') + filter);
+        return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+    });
 }
 
 TestEnvironment::~TestEnvironment()
@@ -21,6 +26,7 @@ TestEnvironment::~TestEnvironment()
     SetProgramFolder(QString());
     TMisc::SetOpenerForTests({});
     SetModalDriverForTests({});
+    SetFileChooserForTests({});
     FixClock(QDateTime());
 }
 

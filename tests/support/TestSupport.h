@@ -24,6 +24,10 @@ public:
 
     MessageRecorder messages;
     QStringList opened;
+    // The file-open dialog answers with these paths in turn (empty: cancelled, also when
+    // none is left) and records the title and filter it was shown with.
+    QStringList chosenFiles;
+    QStringList fileDialogs; // "title|filter"
 
 private:
     QTemporaryDir dir;
