@@ -1,6 +1,7 @@
 #include "common/CheckerWindows.h"
 
 #include "common/ClickableLabel.h"
+#include "common/DialogParts.h"
 #include "common/CodeChecks.h"
 #include "common/KeyFilters.h"
 #include "common/Messages.h"
@@ -92,20 +93,9 @@ const CheckerLayout ibanLayout = {
     "txtIban", 359, 27, {392, 144}, {232, 200},
     "Immettere l'IBAN e premere il pulsante di controllo.", false, true, controllaIban};
 
-QFont makeFont(const QString &family, int pixelSize, bool bold = false)
-{
-    QFont f(family);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(makeFont(QStringLiteral("Verdana"), 12));
+    QPushButton *button = MakeButton(parent, QLatin1String(name), text, geometry, PixelFont(QStringLiteral("Verdana"), 12));
     // Enter on a focused button presses it; Enter in the edit is handled by the filter.
     button->setAutoDefault(true);
     return button;
@@ -148,7 +138,7 @@ TCheckerWindow::TCheckerWindow(const CheckerLayout &checkerLayout, QWidget *owne
 
     auto *lblTitolo = new QLabel(QString::fromUtf8(setup.instruction), panel);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(makeFont(QStringLiteral("Arial"), 12));
+    lblTitolo->setFont(PixelFont(QStringLiteral("Arial"), 12));
     lblTitolo->setGeometry(16, 16 + setup.logo.height() + 4, setup.logo.width(),
                            setup.bandTop - 16 - setup.logo.height() - 8);
     lblTitolo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -160,7 +150,7 @@ TCheckerWindow::TCheckerWindow(const CheckerLayout &checkerLayout, QWidget *owne
     input = new QLineEdit(panel);
     input->setObjectName(QLatin1String(setup.editName));
     input->setGeometry(26, setup.bandTop + 10, setup.editWidth, 28);
-    input->setFont(makeFont(QStringLiteral("Courier New"), 20, true));
+    input->setFont(PixelFont(QStringLiteral("Courier New"), 20, true));
     input->setMaxLength(setup.maxLength);
     input->setStyleSheet(QStringLiteral("QLineEdit:focus { background-color: yellow; }"));
     input->installEventFilter(this);

@@ -6,32 +6,18 @@
 #include "common/Misc.h"
 #include "common/ReadOnlyFieldKeys.h"
 #include "common/TextRoutines.h"
+#include "common/Windows1252.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 constexpr qsizetype storedPathBytes = 250;
-
-// Windows-1252 holds ASCII, Latin-1's upper half and these 27 characters in 0x80-0x9F.
-bool fitsWindows1252(const QString &text)
-{
-    static const QString extras = QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
-    for (QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-            continue;
-        if (!extras.contains(c))
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 bool IsStorablePath(const QString &path)
 {
-    // One byte per character in Windows-1252.
-    return path.size() <= storedPathBytes && fitsWindows1252(path);
+    return IsWindows1252(path) && EncodeWindows1252(path).size() <= storedPathBytes;
 }
 
 FileField::FileField(QLineEdit *pathEdit, QPushButton *browse, QPushButton *openButton, ClickableLabel *clear,

@@ -5,6 +5,7 @@
 #include "common/DialogParts.h"
 #include "common/Modal.h"
 #include "common/ReadOnlyFieldKeys.h"
+#include "common/ValueTexts.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -13,13 +14,6 @@
 #include <QPushButton>
 
 #include <memory>
-
-namespace {
-QString pickedDateText(const QDate &date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
-} // namespace
 
 TfrmCalendario::TfrmCalendario(QWidget *owner)
     : FixedDialog(owner, QStringLiteral(" Importazione data"), QSize(253, 294), Placement::CentredOnOwner)
@@ -74,7 +68,7 @@ void TfrmCalendario::Run(QWidget *owner, const QString &key)
 void TfrmCalendario::btnImportaDataClick()
 {
     // An unknown key writes nothing and leaves the picker open.
-    if (Keys().Deliver(lblMemory->text(), pickedDateText(calAppuntamenti->selectedDate())))
+    if (Keys().Deliver(lblMemory->text(), DateText(calAppuntamenti->selectedDate())))
         closeByButton(QDialog::Accepted);
 }
 
