@@ -7,6 +7,13 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
+class QWidget;
+
+// The hidden label lblMemory in which a caller writes its key (or, for the document
+// folders, the record position) before showing a dialog.
+QLabel *MakeKeyLabel(QWidget *parent);
+
 // The keys a write-back dialog knows. A dialog that returns its result by writing into
 // a long-lived window does not know that window: the module owning the window registers
 // each key with the function that fills its controls, and the dialog hands its result

@@ -1,12 +1,12 @@
 #include "common/CheckerWindows.h"
 
 #include "common/ClickableLabel.h"
-#include "common/DialogParts.h"
 #include "common/CodeChecks.h"
 #include "common/KeyFilters.h"
 #include "common/Messages.h"
 #include "common/Modal.h"
 #include "common/TextRoutines.h"
+#include "common/WindowLook.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -95,7 +95,7 @@ const CheckerLayout ibanLayout = {
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
-    QPushButton *button = MakeButton(parent, QLatin1String(name), text, geometry, PixelFont(QStringLiteral("Verdana"), 12));
+    QPushButton *button = MakeButton(parent, QLatin1String(name), text, geometry);
     // Enter on a focused button presses it; Enter in the edit is handled by the filter.
     button->setAutoDefault(true);
     return button;

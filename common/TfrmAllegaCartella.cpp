@@ -1,10 +1,10 @@
 #include "common/TfrmAllegaCartella.h"
 
 #include "common/ClickableLabel.h"
-#include "common/DialogParts.h"
 #include "common/FileField.h"
 #include "common/Modal.h"
 #include "common/TextRoutines.h"
+#include "common/WindowLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,12 +52,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setGeometry((634 - 609) / 2, (534 - 503) / 2, 609, 503);
-    MakeBox(panel, QStringLiteral("shpSfondo"), {8, 8, 593, 433}, Qt::white);
+    MakeRectangle(panel, QStringLiteral("shpSfondo"), {8, 8, 593, 433}, Qt::white);
 
-    auto *imgLogo = new QLabel(panel);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(20, 20, 46, 47);
-    SetPicture(imgLogo, QStringLiteral(":/pictures/attach.svg"));
+    MakePicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/attach.svg"), {20, 20, 46, 47});
 
     const QFont verdana = PixelFont(QStringLiteral("Verdana"), 12);
     const QStringList lines = {
@@ -87,15 +84,13 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
         grey.setColor(QPalette::Text, Qt::gray);
         file->setPalette(grey);
 
-        auto *clear = new ClickableLabel(panel);
-        clear->setObjectName(numbered("imgCancella", row));
-        clear->setGeometry(370, y + 28, 22, 22);
-        SetPicture(clear, QStringLiteral(":/pictures/clear.svg"));
+        ClickableLabel *clear = MakeClickablePicture(panel, numbered("imgCancella", row),
+                                                     QStringLiteral(":/pictures/clear.svg"), {370, y + 28, 22, 22});
 
         QPushButton *browse = MakeButton(panel, numbered("btnSfoglia", row), QStringLiteral("Sfoglia..."),
-                                         {400, y + 24, 86, 28}, verdana);
+                                         {400, y + 24, 86, 28});
         QPushButton *open = MakeButton(panel, numbered("btnApri", row), QStringLiteral("Apri"),
-                                       {494, y + 24, 86, 28}, verdana);
+                                       {494, y + 24, 86, 28});
         new FileField(file, browse, open, clear, FileField::KeyRules::None);
 
         MakeLabel(panel, numbered("lblDescrizione", row),
@@ -115,12 +110,12 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
         }
     }
 
-    btnAnnulla = MakeButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {312, 456, 126, 32}, verdana);
+    btnAnnulla = MakeButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {312, 456, 126, 32});
     btnApplica = MakeButton(panel, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
-                            {447, 456, 154, 32}, verdana);
+                            {447, 456, 154, 32});
     setTabOrder(previous, btnApplica);
     setTabOrder(btnApplica, btnAnnulla);
-    lblMemory = MakeMemoryLabel(panel);
+    lblMemory = MakeKeyLabel(panel);
 
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);

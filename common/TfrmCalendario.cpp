@@ -2,10 +2,10 @@
 
 #include "common/ClickableLabel.h"
 #include "common/Clock.h"
-#include "common/DialogParts.h"
 #include "common/Modal.h"
 #include "common/ReadOnlyFieldKeys.h"
 #include "common/ValueTexts.h"
+#include "common/WindowLook.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -27,8 +27,9 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
 
     const QFont verdana = PixelFont(QStringLiteral("Verdana"), 12);
     MakeLabel(panel, QStringLiteral("lblCampo001"), QStringLiteral("Importare una data:"), {12, 8}, verdana);
-    QLabel *background = MakeBox(panel, QStringLiteral("bkgCalendario"), {12, 28, 206, 188}, QColor(0xD6, 0xDC, 0xE1));
-    background->setStyleSheet(background->styleSheet() + QStringLiteral(" border: 1px solid white;"));
+    // The white border is the outer rectangle showing around the inner one.
+    QWidget *background = MakeRectangle(panel, QStringLiteral("bkgCalendario"), {12, 28, 206, 188}, Qt::white);
+    MakeRectangle(background, QStringLiteral("shpCalendario"), {1, 1, 204, 186}, QColor(0xD6, 0xDC, 0xE1));
 
     calAppuntamenti = new QCalendarWidget(panel);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
@@ -40,9 +41,9 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     calAppuntamenti->setFont(PixelFont(QStringLiteral("Verdana"), 10));
     calAppuntamenti->setSelectedDate(Today());
 
-    btnImportaData = MakeButton(panel, QStringLiteral("btnImportaData"), QStringLiteral("Importa"), {122, 224, 96, 28}, verdana);
-    btnAnnulla = MakeButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 224, 96, 28}, verdana);
-    lblMemory = MakeMemoryLabel(panel);
+    btnImportaData = MakeButton(panel, QStringLiteral("btnImportaData"), QStringLiteral("Importa"), {122, 224, 96, 28});
+    btnAnnulla = MakeButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 224, 96, 28});
+    lblMemory = MakeKeyLabel(panel);
 
     setTabOrder(calAppuntamenti, btnImportaData);
     setTabOrder(btnImportaData, btnAnnulla);

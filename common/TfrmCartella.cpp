@@ -1,12 +1,13 @@
 #include "common/TfrmCartella.h"
 
+#include "common/CallerKeys.h"
 #include "common/ClickableLabel.h"
-#include "common/DialogParts.h"
 #include "common/Messages.h"
 #include "common/Misc.h"
 #include "common/Modal.h"
 #include "common/ProgramFolder.h"
 #include "common/TextRoutines.h"
+#include "common/WindowLook.h"
 
 #include <QDir>
 #include <QLabel>
@@ -50,13 +51,11 @@ DocumentFolderDialog::DocumentFolderDialog(QWidget *owner, const DocumentFolderK
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setGeometry(7, 15, 656, 474);
-    MakeBox(panel, QStringLiteral("shpSfondo"), {0, 0, 656, 462}, Qt::white);
+    MakeRectangle(panel, QStringLiteral("shpSfondo"), {0, 0, 656, 462}, Qt::white);
 
-    MakeBox(panel, QStringLiteral("shpTitolo"), {8, 8, 640, 36}, royalBlue);
-    QLabel *title = MakeLabel(panel, QStringLiteral("lblTitolo"),
-                              QStringLiteral("Gestione cartella abbinata alla scheda corrente"), {20, 16},
-                              PixelFont(QStringLiteral("Verdana"), 16, true));
-    title->setStyleSheet(QStringLiteral("color: white;"));
+    MakeRectangle(panel, QStringLiteral("shpTitolo"), {8, 8, 640, 36}, royalBlue);
+    MakeLabel(panel, QStringLiteral("lblTitolo"), QStringLiteral("Gestione cartella abbinata alla scheda corrente"),
+              {20, 16}, PixelFont(QStringLiteral("Verdana"), 16, true), Qt::white);
 
     const QFont verdana = PixelFont(QStringLiteral("Verdana"), 12);
     MakeLabel(panel, QStringLiteral("lblRigo01"), kind.firstLine, {20, 64}, verdana);
@@ -64,20 +63,17 @@ DocumentFolderDialog::DocumentFolderDialog(QWidget *owner, const DocumentFolderK
     MakeLabel(panel, QStringLiteral("lblRigo03"),
               QStringLiteral("Fare clic sul pulsante sottostante per aprire la cartella associata a questa scheda."),
               {20, 116}, verdana);
-    MakeBox(panel, QStringLiteral("shpBarra01"), {8, 148, 640, 3}, royalBlue);
+    MakeRectangle(panel, QStringLiteral("shpBarra01"), {8, 148, 640, 3}, royalBlue);
 
-    auto *icoCartella = new QLabel(panel);
-    icoCartella->setObjectName(QStringLiteral("icoCartella"));
-    icoCartella->setGeometry(286, 176, 84, 84);
-    SetPicture(icoCartella, QStringLiteral(":/pictures/folder.svg"));
+    MakePicture(panel, QStringLiteral("icoCartella"), QStringLiteral(":/pictures/folder.svg"), {286, 176, 84, 84});
 
     btnApriCartella = MakeButton(panel, QStringLiteral("btnApriCartella"), QStringLiteral("Apri cartella"),
-                                 {224, 296, 205, 34}, verdana);
-    MakeBox(panel, QStringLiteral("shpBarra02"), {8, 352, 640, 3}, royalBlue);
+                                 {224, 296, 205, 34});
+    MakeRectangle(panel, QStringLiteral("shpBarra02"), {8, 352, 640, 3}, royalBlue);
     MakeLabel(panel, QStringLiteral("lblRigo04"),
               QStringLiteral("La cartella è posizionata nella stessa directory in cui è installato il software."),
               {20, 370}, verdana);
-    MakeBox(panel, QStringLiteral("shpBarra03"), {8, 402, 640, 3}, royalBlue);
+    MakeRectangle(panel, QStringLiteral("shpBarra03"), {8, 402, 640, 3}, royalBlue);
     MakeLabel(panel, QStringLiteral("lblRigo05"),
               QStringLiteral("Per effettuare un backup del programma e di tutti i dati archiviati, basta copiare la "
                              "cartella di"),
@@ -86,8 +82,8 @@ DocumentFolderDialog::DocumentFolderDialog(QWidget *owner, const DocumentFolderK
               QStringLiteral("installazione e incollarla su un hard disk esterno o su una chiavetta USB."), {20, 438},
               verdana);
 
-    btnChiudi = MakeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {248, 484, 161, 33}, verdana);
-    lblMemory = MakeMemoryLabel(panel);
+    btnChiudi = MakeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {248, 484, 161, 33});
+    lblMemory = MakeKeyLabel(panel);
 
     connect(btnApriCartella, &QPushButton::clicked, this, &DocumentFolderDialog::btnApriCartellaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &DocumentFolderDialog::btnChiudiClick);
