@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
-#include "shell/LauncherPlaceholder.h"
+#include "common/Launcher.h"
+#include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
 
@@ -28,17 +29,20 @@ void createLongLivedWindows()
     QApplication::setQuitOnLastWindowClosed(false);
 
     auto *frmPassword = new TfrmPassword;
-    auto *frmAvvio = new LauncherPlaceholder;
+    frmAvvio = new TfrmAvvio;
     auto *frmCambiaPassword = new TfrmCambiaPassword;
 
     frmPassword->setLauncher(frmAvvio);
     frmPassword->setChangeWindow(frmCambiaPassword);
     frmCambiaPassword->setLoginWindow(frmPassword);
+    SetLauncher([] { frmAvvio->show(); });
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
+        SetLauncher({});
         delete frmCambiaPassword;
         delete frmAvvio;
+        frmAvvio = nullptr;
         delete frmPassword;
     });
 

@@ -1,0 +1,161 @@
+#include "shell/TfrmAvvio.h"
+
+#include "common/ClickableLabel.h"
+#include "common/HelpTopics.h"
+#include "common/Misc.h"
+#include "common/TfrmGuida.h"
+#include "shell/Maker.h"
+#include "shell/OverviewHelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+TfrmAvvio *frmAvvio = nullptr;
+
+namespace {
+constexpr QSize panelSize(995, 692);
+
+// Every control of the launcher is a picture; those with a handler are commands.
+struct Picture {
+    const char *name;
+    QRect geometry;
+    const char *resource;
+    void (TfrmAvvio::*click)();
+};
+} // namespace
+
+TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAvvio"));
+    setWindowTitle(QStringLiteral(" Causaria"));
+    resize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
+    SetVerticalGradient(this, QColor(0x40, 0x8A, 0xB3), Qt::white);
+
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->resize(panelSize);
+
+    auto *shpSfondo = new QWidget(panContainer);
+    shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
+    shpSfondo->setGeometry(4, 4, 986, 684);
+    shpSfondo->setAttribute(Qt::WA_StyledBackground);
+    shpSfondo->setStyleSheet(
+        QStringLiteral("#shpSfondo { background: white; border: 1px solid #9DB9CC; border-radius: 6px; }"));
+
+    const Picture pictures[] = {
+        {"icoIcona", {114, 22, 64, 62}, "avvio_icona", nullptr},
+        {"icoTitolo", {196, 22, 687, 66}, "avvio_titolo", nullptr},
+        {"icoSottotitolo", {17, 96, 961, 22}, "avvio_sottotitolo", nullptr},
+        {"imgClienti", {51, 139, 256, 184}, "tile_clienti", &TfrmAvvio::imgClientiClick},
+        {"btnClienti", {26, 326, 308, 38}, "tile_clienti_etichetta", &TfrmAvvio::imgClientiClick},
+        {"imgTariffario", {370, 139, 249, 185}, "tile_tariffario", &TfrmAvvio::imgTariffarioClick},
+        {"btnTariffario", {346, 326, 308, 38}, "tile_tariffario_etichetta", &TfrmAvvio::imgTariffarioClick},
+        {"imgPratiche", {704, 139, 229, 184}, "tile_pratiche", &TfrmAvvio::imgPraticheClick},
+        {"btnPratiche", {666, 326, 308, 38}, "tile_pratiche_etichetta", &TfrmAvvio::imgPraticheClick},
+        {"imgRegistro", {35, 384, 288, 184}, "tile_registro", &TfrmAvvio::imgRegistroClick},
+        {"btnRegistro", {26, 572, 308, 38}, "tile_registro_etichetta", &TfrmAvvio::imgRegistroClick},
+        {"imgScadenze", {367, 384, 263, 184}, "tile_scadenze", &TfrmAvvio::imgScadenzeClick},
+        {"btnScadenze", {346, 572, 308, 38}, "tile_scadenze_etichetta", &TfrmAvvio::imgScadenzeClick},
+        {"imgProtocollo", {665, 395, 302, 172}, "tile_protocollo", &TfrmAvvio::imgProtocolloClick},
+        {"btnProtocollo", {666, 572, 308, 38}, "tile_protocollo_etichetta", &TfrmAvvio::imgProtocolloClick},
+        {"icoSito", {17, 630, 961, 22}, "avvio_sito", &TfrmAvvio::icoSitoClick},
+        {"imgInfo", {14, 14, 30, 30}, "avvio_info", &TfrmAvvio::imgInfoClick},
+        {"imgGuida", {952, 16, 29, 28}, "avvio_guida", &TfrmAvvio::imgGuidaClick},
+        {"imgCopyright", {16, 660, 23, 22}, "avvio_copyright", &TfrmAvvio::imgCopyrightClick},
+        {"imgEsci", {960, 662, 17, 18}, "avvio_esci", &TfrmAvvio::imgEsciClick},
+    };
+    for (const Picture &p : pictures) {
+        QLabel *label;
+        if (p.click) {
+            auto *command = new ClickableLabel(panContainer);
+            connect(command, &ClickableLabel::clicked, this, p.click);
+            label = command;
+        } else {
+            label = new QLabel(panContainer);
+        }
+        label->setObjectName(QLatin1String(p.name));
+        label->setGeometry(p.geometry);
+        SetPicture(label, QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(p.resource)));
+    }
+}
+
+void TfrmAvvio::setTileWindow(Tile tile, QWidget *window)
+{
+    tileWindows[static_cast<size_t>(tile)] = window;
+}
+
+QWidget *TfrmAvvio::tileWindow(Tile tile) const
+{
+    return tileWindows[static_cast<size_t>(tile)];
+}
+
+void TfrmAvvio::setAboutWindowOpener(std::function<void(QWidget *)> opener)
+{
+    openAbout = std::move(opener);
+}
+
+void TfrmAvvio::setLogoWindowOpener(std::function<void(QWidget *)> opener)
+{
+    openLogo = std::move(opener);
+}
+
+void TfrmAvvio::showTile(Tile tile)
+{
+    QWidget *window = tileWindow(tile);
+    // An application not yet installed leaves the user here rather than without a window.
+    if (!window)
+        return;
+    window->show();
+    window->activateWindow();
+    hide();
+}
+
+void TfrmAvvio::imgClientiClick() { showTile(Tile::Clienti); }
+void TfrmAvvio::imgTariffarioClick() { showTile(Tile::Tariffario); }
+void TfrmAvvio::imgPraticheClick() { showTile(Tile::Pratiche); }
+void TfrmAvvio::imgRegistroClick() { showTile(Tile::Registro); }
+void TfrmAvvio::imgScadenzeClick() { showTile(Tile::Scadenze); }
+void TfrmAvvio::imgProtocolloClick() { showTile(Tile::Protocollo); }
+
+void TfrmAvvio::imgInfoClick()
+{
+    if (openAbout)
+        openAbout(this);
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    if (openLogo)
+        openLogo(this);
+}
+
+void TfrmAvvio::icoSitoClick()
+{
+    TMisc::Open(MakerWebAddress());
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    TfrmGuida::ShowTopic(this, HelpTopic::Avvio, OverviewHelpText());
+}
+
+void TfrmAvvio::imgEsciClick()
+{
+    QApplication::quit();
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent *event)
+{
+    // However the launcher is closed, the program ends.
+    event->accept();
+    QApplication::quit();
+}
+
+void TfrmAvvio::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The panel keeps its size and stays in the middle; on a screen smaller than the
+    // panel its top left corner stays visible.
+    panContainer->move(qMax(0, (width() - panelSize.width()) / 2), qMax(0, (height() - panelSize.height()) / 2));
+}
