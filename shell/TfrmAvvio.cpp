@@ -3,9 +3,13 @@
 #include "common/ClickableLabel.h"
 #include "common/HelpTopics.h"
 #include "common/Misc.h"
+#include "common/Modal.h"
 #include "common/TfrmGuida.h"
+#include "common/WindowLook.h"
 #include "shell/Maker.h"
 #include "shell/OverviewHelp.h"
+#include "shell/TfrmInfo.h"
+#include "shell/TfrmSplash.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,15 +40,10 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(panelSize);
 
-    auto *shpSfondo = new QWidget(panContainer);
-    shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
-    shpSfondo->setGeometry(4, 4, 986, 684);
-    shpSfondo->setAttribute(Qt::WA_StyledBackground);
-    shpSfondo->setStyleSheet(
-        QStringLiteral("#shpSfondo { background: white; border: 1px solid #9DB9CC; border-radius: 6px; }"));
+    MakeRectangle(panContainer, QStringLiteral("shpSfondo"), QRect(4, 4, 986, 684), Qt::white);
 
     const Picture pictures[] = {
-        {"icoIcona", {114, 22, 64, 62}, "avvio_icona", nullptr},
+        {"icoIcona", {114, 22, 64, 62}, "emblema", nullptr},
         {"icoTitolo", {196, 22, 687, 66}, "avvio_titolo", nullptr},
         {"icoSottotitolo", {17, 96, 961, 22}, "avvio_sottotitolo", nullptr},
         {"imgClienti", {51, 139, 256, 184}, "tile_clienti", &TfrmAvvio::imgClientiClick},
@@ -66,17 +65,13 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
         {"imgEsci", {960, 662, 17, 18}, "avvio_esci", &TfrmAvvio::imgEsciClick},
     };
     for (const Picture &p : pictures) {
-        QLabel *label;
-        if (p.click) {
-            auto *command = new ClickableLabel(panContainer);
-            connect(command, &ClickableLabel::clicked, this, p.click);
-            label = command;
-        } else {
-            label = new QLabel(panContainer);
-        }
-        label->setObjectName(QLatin1String(p.name));
-        label->setGeometry(p.geometry);
-        SetPicture(label, QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(p.resource)));
+        const QString name = QLatin1String(p.name);
+        const QString resource = QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(p.resource));
+        if (p.click)
+            connect(MakeClickablePicture(panContainer, name, resource, p.geometry), &ClickableLabel::clicked, this,
+                    p.click);
+        else
+            MakePicture(panContainer, name, resource, p.geometry);
     }
 }
 
@@ -88,16 +83,6 @@ void TfrmAvvio::setTileWindow(Tile tile, QWidget *window)
 QWidget *TfrmAvvio::tileWindow(Tile tile) const
 {
     return tileWindows[static_cast<size_t>(tile)];
-}
-
-void TfrmAvvio::setAboutWindowOpener(std::function<void(QWidget *)> opener)
-{
-    openAbout = std::move(opener);
-}
-
-void TfrmAvvio::setLogoWindowOpener(std::function<void(QWidget *)> opener)
-{
-    openLogo = std::move(opener);
 }
 
 void TfrmAvvio::showTile(Tile tile)
@@ -120,14 +105,14 @@ void TfrmAvvio::imgProtocolloClick() { showTile(Tile::Protocollo); }
 
 void TfrmAvvio::imgInfoClick()
 {
-    if (openAbout)
-        openAbout(this);
+    TfrmInfo window(this);
+    ExecModal(window);
 }
 
 void TfrmAvvio::imgCopyrightClick()
 {
-    if (openLogo)
-        openLogo(this);
+    TfrmSplash window(this);
+    ExecModal(window);
 }
 
 void TfrmAvvio::icoSitoClick()

@@ -4,9 +4,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
-
-class ClickableLabel;
 
 // The launcher: six tiles, one per application, and the corner icons. It is the hub
 // between the login and the archive windows; closing it ends the program.
@@ -23,10 +20,6 @@ public:
     // chooser). A tile without one does nothing and the launcher stays shown.
     void setTileWindow(Tile tile, QWidget *window);
     QWidget *tileWindow(Tile tile) const;
-
-    // How the about and logo windows are opened, with the launcher as their owner.
-    void setAboutWindowOpener(std::function<void(QWidget *owner)> opener);
-    void setLogoWindowOpener(std::function<void(QWidget *owner)> opener);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -49,8 +42,6 @@ private:
 
     QWidget *panContainer;
     std::array<QPointer<QWidget>, TileCount> tileWindows;
-    std::function<void(QWidget *)> openAbout;
-    std::function<void(QWidget *)> openLogo;
 };
 
 // The launcher's one instance, created at start-up.

@@ -173,18 +173,34 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("girasolebianco")), 1);
     }
 
-    void infoAndCopyrightOpenTheirWindowsOverTheLauncher()
+    void infoAndCopyrightOpenTheirWindowsAndFreeThem_data()
     {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("imgInfo") << "imgInfo" << "TfrmInfo";
+        QTest::newRow("imgCopyright") << "imgCopyright" << "TfrmSplash";
+    }
+
+    void infoAndCopyrightOpenTheirWindowsAndFreeThem()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, window);
+        TestEnvironment env;
         TfrmAvvio launcher;
-        QList<QWidget *> about, logo;
-        launcher.setAboutWindowOpener([&](QWidget *owner) { about.append(owner); });
-        launcher.setLogoWindowOpener([&](QWidget *owner) { logo.append(owner); });
         launcher.show();
-        click(&launcher, "imgInfo");
-        click(&launcher, "imgCopyright");
-        click(&launcher, "imgCopyright");
-        QCOMPARE(about, QList<QWidget *>{&launcher});
-        QCOMPARE(logo, (QList<QWidget *>{&launcher, &launcher}));
+        QList<QPointer<QDialog>> seen;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            seen.append(&dialog);
+            QCOMPARE(QString::fromLatin1(dialog.metaObject()->className()), window);
+            QCOMPARE(dialog.parentWidget(), &launcher);
+            QVERIFY(launcher.isVisible());
+            child<QPushButton>(&dialog, "btnChiudi")->click();
+        });
+        click(&launcher, qPrintable(icon));
+        click(&launcher, qPrintable(icon));
+        // A new window each time, gone once closed.
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen.at(0).isNull() && seen.at(1).isNull());
         QVERIFY(launcher.isVisible());
     }
 

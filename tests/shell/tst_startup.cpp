@@ -1,5 +1,7 @@
 #include "shell/StartUp.h"
 
+#include "common/Launcher.h"
+
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -33,10 +35,22 @@ private slots:
         auto *field = child<QLineEdit>(login, "txtPassword");
         QTest::keyClicks(field, "girasolebianco");
         QTest::keyClick(field, Qt::Key_Return);
-        QVERIFY(windows["frmAvvio"]->isVisible());
+        QWidget *launcher = windows["frmAvvio"];
+        QVERIFY(launcher->isVisible());
+        QCOMPARE(launcher->windowTitle(), QStringLiteral(" Causaria"));
+        QVERIFY(launcher->windowState() & Qt::WindowMaximized);
         QVERIFY(!login->isVisible());
         QVERIFY(env.messages.shown.isEmpty());
 
+        // A window leaving hands control back to this launcher.
+        QWidget work;
+        work.show();
+        launcher->hide();
+        ReturnToLauncher(&work);
+        QVERIFY(launcher->isVisible());
+        QVERIFY(!work.isVisible());
+
+        SetLauncher({});
         qDeleteAll(windows);
     }
 };
