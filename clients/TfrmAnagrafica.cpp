@@ -1,0 +1,259 @@
+#include "clients/TfrmAnagrafica.h"
+
+#include "clients/SchedaCliente.h"
+#include "common/CheckerWindows.h"
+#include "common/Messages.h"
+#include "common/Misc.h"
+#include "common/TextRoutines.h"
+
+#include <QLabel>
+
+TfrmAnagrafica *frmAnagrafica = nullptr;
+
+namespace {
+
+const QString crlf2 = QStringLiteral("\n\r\n\r");
+
+// Fields stand in rows 48 pixels apart, each with its caption above it.
+QRect cell(int row, int x, int width)
+{
+    return QRect(x, 30 + 48 * row, width, 24);
+}
+
+QRect buttonAfter(const QRect &field)
+{
+    return QRect(field.right() + 7, field.y(), 24, 24);
+}
+
+QList<SchedaField> clientFields()
+{
+    using K = FieldKind;
+    QList<SchedaField> fields = {
+        {"Cognome", "txtCognome", K::Plain, "Cognome:", cell(0, 16, 230)},
+        {"Nome", "txtNome", K::Plain, "Nome:", cell(0, 258, 230)},
+        {"CodFisc", "txtCodFisc", K::Code, "Codice fiscale:", cell(0, 500, 180)},
+        {"Sesso", "txtSesso", K::Code, "Sesso:", cell(0, 722, 56)},
+        {"DataNasc", "txtDataNasc", K::Plain, "Data di nascita:", cell(0, 790, 120)},
+        {"ComuneNasc", "txtComuneNasc", K::Plain, "Comune di nascita:", cell(1, 16, 230)},
+        {"ProvNasc", "txtProvNasc", K::CodeCombo, "Prov.", cell(1, 258, 72)},
+        {"Iva", "txtIva", K::Digits, "Partita IVA:", cell(1, 342, 150)},
+        {"Indirizzo", "txtIndirizzo", K::Plain, "Via e numero civico:", cell(1, 534, 330)},
+        {"Cap", "txtCap", K::Plain, "CAP:", cell(1, 876, 80)},
+        {"ComuneRes", "txtComuneRes", K::Plain, "Comune di residenza:", cell(2, 16, 230)},
+        {"ProvRes", "txtProvRes", K::CodeCombo, "Prov.", cell(2, 258, 72)},
+        {"Stato", "txtStato", K::Plain, "Stato civile:", cell(2, 342, 180)},
+        {"Familiari", "txtFamiliari", K::Plain, "Familiari a carico:", cell(2, 534, 450)},
+        {"Recapito", "txtRecapito", K::Plain, "Recapito preferenziale:", cell(3, 16, 230)},
+        {"TelCasa", "txtTelCasa", K::Plain, "Tel. casa:", cell(3, 258, 170)},
+        {"TelCel", "txtTelCel", K::Plain, "Tel. cellulare:", cell(3, 440, 170)},
+        {"TelUff", "txtTelUff", K::Plain, "Tel. ufficio:", cell(3, 622, 170)},
+        {"Fax", "txtFax", K::Plain, "Fax:", cell(3, 804, 180)},
+        {"Email", "txtEmail", K::Email, "E-mail:", cell(4, 16, 300)},
+        {"Qualifiche", "txtQualifiche", K::Plain, "Titolo di studio:", cell(4, 358, 380)},
+        {"Professione", "txtProfessione", K::Plain, "Professione:", cell(4, 750, 234)},
+        {"Iban", "txtIban", K::Code, "IBAN:", cell(5, 16, 300)},
+        {"Intestatario", "txtIntestatario", K::Plain, "Intestatario C/C:", cell(5, 358, 300)},
+        {"Banca", "txtBanca", K::Plain, "Banca:", cell(5, 670, 314)},
+        {"Carta", "txtCarta", K::Digits, "Carta di credito n.", cell(6, 16, 230)},
+        {"ScadeCarta", "txtScadeCarta", K::Plain, "Scadenza:", cell(6, 288, 120)},
+        {"Prodotti", "txtProdotti", K::Plain, "Servizi richiesti:", cell(6, 420, 564)},
+        {"Pagamento", "txtPagamento", K::Plain, "Modalità di pagamento:", cell(7, 16, 474)},
+        {"Note", "txtNote", K::Plain, "Note:", cell(7, 502, 482)},
+        {"TipoDoc", "txtTipoDoc", K::Plain, "Tipo di documento:", cell(8, 16, 230)},
+        {"NumDoc", "txtNumDoc", K::Plain, "Numero:", cell(8, 258, 200)},
+        {"EnteRil", "txtEnteRil", K::Plain, "Ente di rilascio:", cell(8, 470, 250)},
+        {"DataRil", "txtDataRil", K::Plain, "Data di rilascio:", cell(8, 732, 120)},
+        {"DataSca", "txtDataSca", K::Plain, "Data di scadenza:", cell(8, 864, 120)},
+        {"Codice", "txtCodice", K::Plain, "Codice cliente:", cell(9, 16, 230)},
+        {"Categoria", "txtCategoria", K::Plain, "Categoria:", cell(9, 258, 300)},
+        {"Zona", "txtZona", K::Plain, "Denominazione Ditta:", cell(9, 570, 414)},
+        {"Acquisto", "txtAcquisto", K::Plain, "Pagamento rateale in corso:", cell(10, 16, 474)},
+        {"Decorrenza", "txtDecorrenza", K::Plain, "Data decorrenza:", cell(10, 502, 130), {}, true},
+        {"Scadenza", "txtScadenza", K::Plain, "Prossima scadenza:", cell(10, 644, 140), {}, true},
+        {"Preavviso", "txtPreavviso", K::Digits, "Giorni di preavviso:", cell(10, 796, 150), "0"},
+        {"Totale", "txtTotale", K::Money, "Importo totale: €", cell(11, 16, 150), "0,00"},
+        {"Frazionamento", "txtFrazionamento", K::Plain, "Frazionamento:", cell(11, 178, 300)},
+        // The instalment's field is 50 wide, but an amount is typed in at most 15.
+        {"Rata", "txtRata", K::Money, "Importo rata: €", cell(11, 490, 150), "0,00", false, 15},
+    };
+    for (SchedaField &field : fields) {
+        if (field.kind == K::CodeCombo)
+            field.choices = ProvinceCodes();
+    }
+    fields += AttachmentSlotFields();
+    return fields;
+}
+
+QRect fieldPlace(const QList<SchedaField> &fields, const char *control)
+{
+    for (const SchedaField &field : fields) {
+        if (qstrcmp(field.control, control) == 0)
+            return field.geometry;
+    }
+    return {};
+}
+
+} // namespace
+
+const QStringList &ProvinceCodes()
+{
+    static const QStringList codes = QStringLiteral(
+        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN "
+        "FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT "
+        "PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR "
+        "TS TV UD VA VB VC VE VI VR VT VV").split(QLatin1Char(' '));
+    return codes;
+}
+
+TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
+{
+    SchedaMember client;
+    client.objectName = QStringLiteral("frmAnagrafica");
+    client.title = QStringLiteral("Anagrafica Clienti");
+    client.layout = &SchedaCliente::Layout();
+    client.fileName = QString::fromLatin1(SchedaCliente::FileName);
+    client.fields = clientFields();
+    client.chainWraps = true;
+    client.readyText = QStringLiteral("Pronto per salvare una nuova scheda...");
+    client.attachmentKey = QStringLiteral("anagrafica");
+    client.helpTitle = QStringLiteral("Applicazione Anagrafica Clienti.");
+    client.helpText = AnagraficaHelpText();
+
+    // Find, Print, Export and the instalments due open windows of their own, which are
+    // wired here as they are built; until then those pictures do nothing.
+    client.commands = {
+        {"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {"cmdSalva"},
+        {"cmdTrova"},
+        {"|"},
+        {"cmdCartella", {}, [this] { cmdCartellaClick(); }},
+        {"cmdFile"},
+        {"cmdStampa"},
+        {"|"},
+        {"cmdPrimo"},
+        {"cmdIndietro"},
+        {"lblPosizione"},
+        {"cmdAvanti"},
+        {"cmdUltimo"},
+        {"|"},
+        {"cmdEsporta"},
+        {"cmdScaduti", QStringLiteral("Visualizza il riepilogo delle rate in scadenza o scadute."), {},
+         QStringLiteral("Rate")},
+        {"|"},
+        {"cmdGuida"},
+        {"cmdEsci"},
+    };
+
+    const QString check = QStringLiteral(":/pictures/btn_controlla.svg");
+    client.buttons = {
+        {"btnCodFisc", buttonAfter(fieldPlace(client.fields, "txtCodFisc")), check,
+         QStringLiteral("Controlla il codice fiscale."), [this] { btnCodFiscClick(); }},
+        {"btnIva", buttonAfter(fieldPlace(client.fields, "txtIva")), check,
+         QStringLiteral("Controlla il numero di partita IVA."),
+         [this] { OpenVatChecker(this, fieldText(QStringLiteral("txtIva"))); }},
+        {"btnEmail", buttonAfter(fieldPlace(client.fields, "txtEmail")), QStringLiteral(":/pictures/btn_email.svg"),
+         QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); }},
+        {"btnIban", buttonAfter(fieldPlace(client.fields, "txtIban")), check, QStringLiteral("Controlla l'IBAN."),
+         [this] { OpenIbanChecker(this, fieldText(QStringLiteral("txtIban"))); }},
+        {"btnCarta", buttonAfter(fieldPlace(client.fields, "txtCarta")), check,
+         QStringLiteral("Controlla il numero di carta di credito."),
+         [this] { OpenCardChecker(this, fieldText(QStringLiteral("txtCarta"))); }},
+    };
+
+    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    client.checks = {
+        {"txtCognome", required + QStringLiteral("il cognome del Cliente.")},
+        {"txtNome", required + QStringLiteral("il nome del Cliente.")},
+        {"txtDecorrenza", required + QStringLiteral("la data di decorrenza dell'acquisto rateale effettuato.")},
+        {"txtScadenza", required + QStringLiteral("la data di scadenza della prossima rata.")},
+        {nullptr, {}, [this] { return datesAreValid(); }},
+        {"txtPreavviso", required + QStringLiteral("i giorni di preavviso.")},
+    };
+    build(std::move(client));
+}
+
+bool TfrmAnagrafica::datesAreValid()
+{
+    const QString invalid = QStringLiteral(" non esiste.") + crlf2
+        + QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
+    const QString start = fieldText(QStringLiteral("txtDecorrenza"));
+    const QString due = fieldText(QStringLiteral("txtScadenza"));
+    if (!IsDate(start)) {
+        ShowPlain(QStringLiteral("Attenzione: la data di decorrenza ") + TrimText(start) + invalid);
+        focusField(QStringLiteral("txtDecorrenza"));
+        return false;
+    }
+    if (!IsDate(due)) {
+        ShowPlain(QStringLiteral("Attenzione: la data di scadenza ") + TrimText(due) + invalid);
+        focusField(QStringLiteral("txtScadenza"));
+        return false;
+    }
+    if (ReadDateText(start) > ReadDateText(due)) {
+        ShowPlain(QStringLiteral("Attenzione: la data di scadenza della prossima rata (") + TrimText(due)
+                  + QStringLiteral(") non può essere anteriore a quella di decorrenza (") + TrimText(start)
+                  + QStringLiteral(").") + crlf2
+                  + QStringLiteral("Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."));
+        return false;
+    }
+    return true;
+}
+
+void TfrmAnagrafica::cmdCartellaClick()
+{
+    // Not wired yet: the document-folder dialog is not in the program.
+}
+
+void TfrmAnagrafica::btnCodFiscClick()
+{
+    OpenFiscalCodeChecker(this, fieldText(QStringLiteral("txtCodFisc")));
+}
+
+void TfrmAnagrafica::btnEmailClick()
+{
+    TMisc::Open(QStringLiteral("mailto:") + TrimText(fieldText(QStringLiteral("txtEmail"))));
+}
+
+QString AnagraficaHelpText()
+{
+    const QStringList paragraphs = {
+        QStringLiteral(
+            "L'Anagrafica Clienti di Causaria raccoglie in un unico archivio i dati di tutti i clienti dello "
+            "studio. Serve anzitutto a compilare più in fretta le altre schermate del programma: il tariffario, "
+            "le pratiche, il registro dei servizi e lo scadenzario possono importare con un clic il nome, il "
+            "codice fiscale e i recapiti di un cliente già registrato. È inoltre una vera rubrica elettronica, "
+            "con funzioni avanzate come l'invio di un messaggio di posta elettronica direttamente dalla scheda."),
+        QStringLiteral(
+            "Ogni scheda contiene il codice e la categoria del cliente, i dati anagrafici, l'indirizzo di "
+            "residenza, la denominazione della ditta, i numeri di telefono e di fax, l'indirizzo e-mail e il "
+            "recapito preferenziale, il codice fiscale e la partita IVA, gli estremi del documento di "
+            "identità, il numero della carta di credito con la sua scadenza, l'IBAN del conto corrente, i "
+            "servizi richiesti, la modalità di pagamento e le note."),
+        QStringLiteral(
+            "Nella parte inferiore della scheda si registra il pagamento rateale in corso: la data di "
+            "decorrenza, la data della prossima scadenza, l'importo totale, l'importo della rata, il "
+            "frazionamento e i giorni di preavviso con cui si desidera essere avvisati. Il programma usa questi "
+            "dati per segnalare le rate in arrivo: con un solo clic sul pulsante delle rate si ottiene "
+            "l'elenco dei clienti con rate in scadenza o già scadute."),
+        QStringLiteral(
+            "A ogni scheda salvata in archivio si può abbinare una cartella del disco in cui conservare "
+            "qualsiasi documento riferito al cliente: la si apre con il pulsante della cartella. Con il "
+            "pulsante degli allegati è inoltre possibile collegare alla scheda fino a tre file, ciascuno con "
+            "una breve descrizione, e aprirli in seguito direttamente dalla scheda."),
+        QStringLiteral(
+            "Per inserire un nuovo cliente premere Nuovo, compilare i campi e premere Salva; alcuni campi, "
+            "come il cognome, il nome, le date del pagamento rateale e i giorni di preavviso, sono "
+            "obbligatori. Per aggiornare una scheda basta richiamarla, modificarne i dati e premere di nuovo "
+            "Salva. Le schede si richiamano con la ricerca oppure scorrendo l'archivio con le frecce di "
+            "navigazione."),
+        QStringLiteral(
+            "I pulsanti accanto ai campi permettono di controllare la correttezza del codice fiscale, del "
+            "numero della carta di credito, dell'IBAN e della partita IVA; per una partita IVA corretta viene "
+            "indicato anche l'ufficio provinciale che l'ha rilasciata. Il pulsante accanto all'indirizzo "
+            "e-mail apre il programma di posta elettronica con l'indirizzo del cliente già inserito."),
+        QStringLiteral(
+            "La ricerca consente di trovare i clienti anche con chiavi parziali, su uno o più campi "
+            "contemporaneamente, e di stampare l'elenco dei risultati. L'intero archivio può essere esportato "
+            "in un foglio di Microsoft Excel e ogni singola scheda può essere stampata."),
+    };
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/TfrmScheda.h"
+
+// The client window: the office's clients in Clienti.pro, one card per client.
+class TfrmAnagrafica : public TfrmScheda
+{
+    Q_OBJECT
+public:
+    explicit TfrmAnagrafica(QWidget *parent = nullptr);
+
+    void cmdCartellaClick();
+    void btnCodFiscClick();
+    void btnEmailClick();
+
+private:
+    bool datesAreValid();
+};
+
+// The 112 province codes of the two province pick lists, in their order.
+const QStringList &ProvinceCodes();
+
+// The help topic of the client window.
+QString AnagraficaHelpText();
+
+// The long-lived instance, created at start-up.
+extern TfrmAnagrafica *frmAnagrafica;

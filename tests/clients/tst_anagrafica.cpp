@@ -1,0 +1,457 @@
+#include "clients/SchedaCliente.h"
+#include "clients/TfrmAnagrafica.h"
+#include "common/ArchiveFile.h"
+#include "common/ClickableLabel.h"
+#include "common/Clock.h"
+#include "common/Modal.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString appended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString overwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+// The stored text of a field: its length byte and that many bytes after it.
+QByteArray storedAt(const QByteArray &record, int offset)
+{
+    return record.mid(offset + 1, quint8(record.at(offset)));
+}
+
+// The window, shown and active, as the launcher's tile leaves it.
+struct ClientWindow {
+    TfrmAnagrafica window;
+    ClientWindow()
+    {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QLineEdit *edit(const char *name) { return child<QLineEdit>(&window, name); }
+    void click(const char *name) { QTest::mouseClick(child<QWidget>(&window, name), Qt::LeftButton); }
+    QString focused() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    QString position() const { return window.lblPosizione->text(); }
+    // Replaces a field's text by typing, as a user who selects it and types over it.
+    void type(const char *name, const QString &text)
+    {
+        QLineEdit *field = edit(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+};
+
+void writeClients(const QString &path, const QStringList &surnames)
+{
+    const ArchiveFile archive(path, SchedaCliente::Layout());
+    for (const QString &surname : surnames) {
+        Record record(SchedaCliente::Layout());
+        record.setText(SchedaCliente::Cognome, surname);
+        record.setText(SchedaCliente::Nome, QStringLiteral("Nome di ") + surname);
+        QVERIFY(archive.append(record));
+    }
+}
+
+} // namespace
+
+class TestAnagrafica : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newClientIsAppendedThenOverwrittenInPlace()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+        ClientWindow client;
+        QCOMPARE(client.focused(), QStringLiteral("txtCognome"));
+        QTest::keyClicks(client.edit("txtCognome"), "Rossi");
+        QTest::keyClick(client.edit("txtCognome"), Qt::Key_Return);
+        QCOMPARE(client.focused(), QStringLiteral("txtNome"));
+        QTest::keyClicks(client.edit("txtNome"), "Mario");
+        client.click("cmdSalva");
+
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.lastKind(), MessageKind::Information);
+        QCOMPARE(env.messages.lastText(), appended);
+        QCOMPARE(client.position(), QStringLiteral("1"));
+        QCOMPARE(client.focused(), QStringLiteral("txtNome")); // the command took no focus
+        QByteArray bytes = env.readFile("Clienti.pro");
+        QCOMPARE(bytes.size(), 4043);
+        QCOMPARE(storedAt(bytes, 0), QByteArray("Rossi"));
+        QCOMPARE(storedAt(bytes, 51), QByteArray("Mario"));
+        QCOMPARE(storedAt(bytes, 2393), QByteArray("10/05/2024"));
+        QCOMPARE(storedAt(bytes, 2404), QByteArray("10/05/2024"));
+        QCOMPARE(storedAt(bytes, 2415), QByteArray("0"));
+        QCOMPARE(storedAt(bytes, 2419), QByteArray("0,00"));
+        QCOMPARE(storedAt(bytes, 2486), QByteArray("0,00"));
+        QCOMPARE(storedAt(bytes, 102), QByteArray());
+
+        QTest::keyClicks(client.edit("txtNome"), " Luigi");
+        client.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(), overwritten);
+        QCOMPARE(client.position(), QStringLiteral("1"));
+        bytes = env.readFile("Clienti.pro");
+        QCOMPARE(bytes.size(), 4043);
+        QCOMPARE(storedAt(bytes, 51), QByteArray("Mario Luigi"));
+    }
+
+    void navigationFollowsTheRules()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        // An empty archive: only Next empties the position.
+        client.window.lblPosizione->setText("3");
+        for (const char *command : {"cmdPrimo", "cmdIndietro", "cmdUltimo"}) {
+            env.messages.clear();
+            client.click(command);
+            QCOMPARE(env.messages.lastText(), emptyArchive);
+            QCOMPARE(env.messages.lastKind(), MessageKind::Information);
+            QCOMPARE(client.position(), QStringLiteral("3"));
+        }
+        client.click("cmdAvanti");
+        QCOMPARE(env.messages.lastText(), emptyArchive);
+        QCOMPARE(client.position(), QString());
+
+        writeClients(env.path("Clienti.pro"), {"Alfa", "Beta", "Gamma"});
+        env.messages.clear();
+        const auto step = [&](const char *command, const char *position, const char *surname) {
+            client.click(command);
+            QCOMPARE(client.position(), QString::fromLatin1(position));
+            QCOMPARE(client.edit("txtCognome")->text(), QString::fromLatin1(surname));
+        };
+        step("cmdAvanti", "1", "Alfa"); // from a new card
+        step("cmdAvanti", "2", "Beta");
+        step("cmdAvanti", "3", "Gamma");
+        step("cmdAvanti", "3", "Gamma"); // past the end: nothing
+        step("cmdIndietro", "2", "Beta");
+        step("cmdIndietro", "1", "Alfa");
+        step("cmdIndietro", "1", "Alfa"); // on the first: nothing
+        step("cmdUltimo", "3", "Gamma");
+        step("cmdPrimo", "1", "Alfa");
+        client.click("cmdNuovo");
+        QCOMPARE(client.position(), QString());
+        step("cmdIndietro", "1", "Alfa"); // from a new card
+        QVERIFY(env.messages.shown.isEmpty());
+        QCOMPARE(client.edit("txtNome")->text(), QStringLiteral("Nome di Alfa"));
+    }
+
+    void unsavedTypingIsDroppedOnNavigation()
+    {
+        TestEnvironment env;
+        writeClients(env.path("Clienti.pro"), {"Alfa", "Beta"});
+        const QByteArray before = env.readFile("Clienti.pro");
+        ClientWindow client;
+        client.click("cmdPrimo");
+        client.type("txtCognome", "Cambiato");
+        client.click("cmdAvanti");
+        client.click("cmdIndietro");
+        QCOMPARE(client.edit("txtCognome")->text(), QStringLiteral("Alfa"));
+        QCOMPARE(env.readFile("Clienti.pro"), before);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void archiveFailureLeavesTheCardAsItWas()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(env.path("Clienti.pro"))); // cannot be opened as a file
+        ClientWindow client;
+        QTest::keyClicks(client.edit("txtCognome"), "Rossi");
+        QTest::keyClicks(client.edit("txtNome"), "Mario");
+        for (const char *command : {"cmdPrimo", "cmdAvanti", "cmdSalva"}) {
+            env.messages.clear();
+            client.click(command);
+            QCOMPARE(env.messages.lastKind(), MessageKind::Error);
+            QVERIFY(env.messages.lastText().startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+            QCOMPARE(client.position(), QString());
+            QCOMPARE(client.edit("txtCognome")->text(), QStringLiteral("Rossi"));
+        }
+    }
+
+    void saveChecks_data()
+    {
+        QTest::addColumn<QStringList>("values"); // cognome, nome, decorrenza, scadenza, preavviso
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString need = "Attenzione: per salvare la scheda è necessario indicare ";
+        const QString format = " non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
+                               "valida nel formato gg/mm/aaaa.";
+        const int warning = int(MessageKind::Warning);
+        const int plain = int(MessageKind::Plain);
+        QTest::newRow("surname") << QStringList{"", "Mario", "10/05/2024", "10/05/2024", "0"} << warning
+                                 << need + "il cognome del Cliente." << "txtCognome";
+        QTest::newRow("blank surname") << QStringList{"   ", "", "", "", ""} << warning
+                                       << need + "il cognome del Cliente." << "txtCognome";
+        QTest::newRow("name") << QStringList{"Rossi", "", "10/05/2024", "10/05/2024", "0"} << warning
+                              << need + "il nome del Cliente." << "txtNome";
+        QTest::newRow("start") << QStringList{"Rossi", "Mario", "", "", ""} << warning
+                               << need + "la data di decorrenza dell'acquisto rateale effettuato."
+                               << "txtDecorrenza";
+        QTest::newRow("due") << QStringList{"Rossi", "Mario", "x", "", ""} << warning
+                             << need + "la data di scadenza della prossima rata." << "txtScadenza";
+        QTest::newRow("start not a date") << QStringList{"Rossi", "Mario", "31/02/2024", "10/05/2024", ""} << plain
+                                          << "Attenzione: la data di decorrenza 31/02/2024" + format
+                                          << "txtDecorrenza";
+        QTest::newRow("due not a date") << QStringList{"Rossi", "Mario", "10/05/2024", "1/13/2024", ""} << plain
+                                        << "Attenzione: la data di scadenza 1/13/2024" + format << "txtScadenza";
+        QTest::newRow("interval") << QStringList{"Rossi", "Mario", "10/05/2024", "09/05/2024", ""} << plain
+                                  << "Attenzione: la data di scadenza della prossima rata (09/05/2024) non può "
+                                     "essere anteriore a quella di decorrenza (10/05/2024).\n\r\n\rPer poter "
+                                     "salvare la scheda è necessario indicare un intervallo di tempo valido."
+                                  << "txtRata"; // the focus stays where it was
+        QTest::newRow("notice") << QStringList{"Rossi", "Mario", "10/05/2024", "10/05/2024", ""} << warning
+                                << need + "i giorni di preavviso." << "txtPreavviso";
+        QTest::newRow("equal dates pass") << QStringList{"Rossi", "Mario", "10/05/2024", "10/05/2024", "5"}
+                                          << int(MessageKind::Information) << appended << "txtRata";
+    }
+
+    void saveChecks()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        TestEnvironment env;
+        ClientWindow client;
+        const char *fields[] = {"txtCognome", "txtNome", "txtDecorrenza", "txtScadenza", "txtPreavviso"};
+        for (int i = 0; i < 5; ++i)
+            client.type(fields[i], values.at(i));
+        client.edit("txtRata")->setFocus();
+        client.click("cmdSalva");
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(int(env.messages.lastKind()), kind);
+        QCOMPARE(env.messages.lastText(), message);
+        QCOMPARE(client.focused(), focus);
+        const bool saved = kind == int(MessageKind::Information);
+        QCOMPARE(env.readFile("Clienti.pro").size(), saved ? 4043 : 0);
+        QCOMPARE(client.position(), saved ? QStringLiteral("1") : QString());
+    }
+
+    void keyRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fiscal code") << "txtCodFisc" << "rssmra 80a01" << "RSSMRA80A01";
+        QTest::newRow("sex") << "txtSesso" << "m " << "M";
+        QTest::newRow("province") << "txtProvNasc" << "rm " << "RM";
+        QTest::newRow("iban") << "txtIban" << "it60 x054" << "IT60X054";
+        QTest::newRow("e-mail") << "txtEmail" << " Mario@Rossi.it " << "Mario@Rossi.it";
+        QTest::newRow("vat digits") << "txtIva" << "12a,3 4." << "1234";
+        QTest::newRow("card digits") << "txtCarta" << "4x5-6" << "456";
+        QTest::newRow("notice digits") << "txtPreavviso" << "1,5" << "15";
+        QTest::newRow("total money") << "txtTotale" << "1.234,5a" << "1234,5";
+        QTest::newRow("instalment limit") << "txtRata" << "1234567890123456" << "123456789012345";
+        QTest::newRow("surname limit") << "txtCognome" << QString(51, 'a') << QString(50, 'a');
+    }
+
+    void keyRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TestEnvironment env;
+        ClientWindow client;
+        QWidget *control = child<QWidget>(&client.window, field);
+        control->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            QCOMPARE(edit->text(), shown);
+        } else {
+            auto *combo = qobject_cast<QComboBox *>(control);
+            QTest::keyClicks(combo, typed);
+            QCOMPARE(combo->currentText(), shown);
+        }
+    }
+
+    void tabDoesNothingInDigitAndMoneyFields()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        for (const char *name : {"txtIva", "txtTotale"}) {
+            client.edit(name)->setFocus();
+            QTest::keyClick(client.edit(name), Qt::Key_Tab);
+            QCOMPARE(client.focused(), QString::fromLatin1(name));
+        }
+    }
+
+    void enterFollowsTheRecordOrderAndWraps()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        const QStringList order = {
+            "txtCognome", "txtNome", "txtCodFisc", "txtSesso", "txtDataNasc", "txtComuneNasc", "txtProvNasc",
+            "txtIva", "txtIndirizzo", "txtCap", "txtComuneRes", "txtProvRes", "txtStato", "txtFamiliari",
+            "txtRecapito", "txtTelCasa", "txtTelCel", "txtTelUff", "txtFax", "txtEmail", "txtQualifiche",
+            "txtProfessione", "txtIban", "txtIntestatario", "txtBanca", "txtCarta", "txtScadeCarta", "txtProdotti",
+            "txtPagamento", "txtNote", "txtTipoDoc", "txtNumDoc", "txtEnteRil", "txtDataRil", "txtDataSca",
+            "txtCodice", "txtCategoria", "txtZona", "txtAcquisto", "txtDecorrenza", "txtScadenza", "txtPreavviso",
+            "txtTotale", "txtFrazionamento", "txtRata", "txtCognome"};
+        QStringList visited = {client.focused()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            visited.append(client.focused());
+        }
+        QCOMPARE(visited, order);
+        // Only the focused field shows its highlight.
+        const auto highlights = client.window.findChildren<QWidget *>(QRegularExpression("^eff"));
+        QCOMPARE(highlights.size(), 45);
+        int shown = 0;
+        for (QWidget *highlight : highlights)
+            shown += highlight->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
+        QVERIFY(child<QWidget>(&client.window, "effCognome")->isVisible());
+    }
+
+    void moneyIsNormalisedWhenLeftAndWhenSaved()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        client.type("txtRata", "150");
+        QTest::keyClick(client.edit("txtRata"), Qt::Key_Return);
+        QCOMPARE(client.edit("txtRata")->text(), QStringLiteral("150,00"));
+
+        client.type("txtCognome", "Rossi");
+        client.type("txtNome", "Mario");
+        client.type("txtRata", "1,2,3");
+        client.type("txtTotale", ",");
+        client.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(), appended);
+        const QByteArray bytes = env.readFile("Clienti.pro");
+        QCOMPARE(storedAt(bytes, 2419), QByteArray("0,00"));
+        QCOMPARE(storedAt(bytes, 2486), QByteArray("0,00"));
+        QCOMPARE(client.edit("txtTotale")->text(), QStringLiteral("0,00"));
+    }
+
+    void checkButtonsOpenTheirChecker_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("checker");
+        QTest::newRow("empty fiscal code") << "btnCodFisc" << "txtCodFisc" << "" << "frmCodFisc";
+        QTest::newRow("fiscal code") << "btnCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U" << "frmCodFisc";
+        QTest::newRow("digits in fiscal code") << "btnCodFisc" << "txtCodFisc" << "12345678901" << "frmPartitaIva";
+        QTest::newRow("vat") << "btnIva" << "txtIva" << "12345678901" << "frmPartitaIva";
+        QTest::newRow("iban") << "btnIban" << "txtIban" << "IT60X0542811101000000123456" << "frmIban";
+        QTest::newRow("card") << "btnCarta" << "txtCarta" << "4111111111111111" << "frmCarta";
+    }
+
+    void checkButtonsOpenTheirChecker()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, checker);
+        TestEnvironment env;
+        ClientWindow client;
+        client.type(qPrintable(field), text);
+        QString opened, preset;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            opened = dialog.objectName();
+            preset = dialog.findChild<QLineEdit *>()->text();
+        });
+        client.click(qPrintable(button));
+        QCOMPARE(opened, checker);
+        QCOMPARE(preset, text);
+        QCOMPARE(client.edit(qPrintable(field))->text(), text);
+    }
+
+    void emailButtonHandsTheAddressToTheOpener()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        client.click("btnEmail");
+        client.type("txtEmail", "mario@rossi.it");
+        client.click("btnEmail");
+        QCOMPARE(env.opened, QStringList({"mailto:", "mailto:mario@rossi.it"}));
+    }
+
+    void hintsFollowTheMouse()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        QLabel *info = client.window.panInfo;
+        QCOMPARE(info->text(), QStringLiteral("Pronto per salvare una nuova scheda..."));
+        QTest::mouseMove(child<QWidget>(&client.window, "cmdNuovo"));
+        QCOMPARE(info->text(), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."));
+        QTest::mouseMove(child<QWidget>(&client.window, "btnCodFisc"));
+        QCOMPARE(info->text(), QStringLiteral("Controlla il codice fiscale."));
+        QTest::mouseMove(client.edit("txtCognome"));
+        QCOMPARE(info->text(), QStringLiteral("Controlla il codice fiscale."));
+        QTest::mouseMove(client.window.panRecord, QPoint(5, 5));
+        QCOMPARE(info->text(), QString());
+        QTest::mouseMove(child<QWidget>(&client.window, "cmdScaduti"));
+        QCOMPARE(info->text(), QStringLiteral("Visualizza il riepilogo delle rate in scadenza o scadute."));
+        for (QWidget *command : client.window.findChildren<ClickableLabel *>())
+            QCOMPARE(command->focusPolicy(), Qt::NoFocus);
+    }
+
+    void closingHidesAndReopeningIsBlank()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+        writeClients(env.path("Clienti.pro"), {"Alfa"});
+        {
+            ClientWindow client;
+            client.click("cmdPrimo");
+            client.type("txtNome", "Cambiato");
+            client.click("cmdEsci");
+            QVERIFY(!client.window.isVisible());
+            QCOMPARE(client.edit("txtNome")->text(), QStringLiteral("Cambiato"));
+            client.window.show();
+            QCOMPARE(client.edit("txtCognome")->text(), QString());
+            QCOMPARE(client.edit("txtNome")->text(), QString());
+            QCOMPARE(client.edit("txtScadenza")->text(), QStringLiteral("10/05/2024"));
+            QCOMPARE(client.position(), QString());
+            QCOMPARE(client.window.windowTitle(), QStringLiteral(" Causaria - Anagrafica Clienti"));
+        }
+    }
+
+    void helpShowsTheTopic()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        QString title, text;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            title = child<QLabel>(&dialog, "lblTitolo")->text();
+            text = child<QPlainTextEdit>(&dialog, "txtGuida")->toPlainText();
+        });
+        client.click("cmdGuida");
+        QCOMPARE(title, QStringLiteral("Applicazione Anagrafica Clienti."));
+        QVERIFY(text.startsWith("L'Anagrafica Clienti di Causaria"));
+        QCOMPARE(AnagraficaHelpText().count("\r\n\r\n"), 6);
+        QVERIFY(!AnagraficaHelpText().startsWith("\r") && !AnagraficaHelpText().endsWith("\n"));
+    }
+
+    void provincesAreTheListInOrder()
+    {
+        QCOMPARE(ProvinceCodes().size(), 112);
+        QCOMPARE(ProvinceCodes().first(), QStringLiteral("AG"));
+        QCOMPARE(ProvinceCodes().last(), QStringLiteral("VV"));
+        TfrmAnagrafica window;
+        for (const char *name : {"txtProvNasc", "txtProvRes"}) {
+            auto *combo = child<QComboBox>(&window, name);
+            QCOMPARE(combo->count(), 112);
+            QCOMPARE(combo->itemText(61), QStringLiteral("NA"));
+        }
+    }
+};
+
+QTEST_MAIN(TestAnagrafica)
+#include "tst_anagrafica.moc"
