@@ -10,6 +10,7 @@
 #include "common/TextRoutines.h"
 #include "common/TfrmGuida.h"
 #include "common/ValueTexts.h"
+#include "common/WindowLook.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -36,14 +37,6 @@ constexpr int containerWidth = 1000;
 constexpr int toolbarHeight = 64;
 constexpr int infoHeight = 28;
 constexpr int gap = 6;
-
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Every command the archive windows have: its label under the picture and its hint.
 struct KnownCommand {
@@ -95,7 +88,7 @@ QPixmap commandPixmap(const QString &resource, const QString &label, QSize size)
     const int top = label.isEmpty() ? (size.height() - icon) / 2 : 4;
     painter.drawPixmap((size.width() - icon) / 2, top, QIcon(resource).pixmap(icon, icon));
     if (!label.isEmpty()) {
-        painter.setFont(pixelFont(QStringLiteral("Verdana"), 11));
+        painter.setFont(PixelFont(QStringLiteral("Verdana"), 11));
         painter.setPen(QColor(0x1F, 0x4E, 0x79));
         painter.drawText(QRect(0, top + icon + 2, size.width(), size.height() - top - icon - 2),
                          Qt::AlignHCenter | Qt::AlignTop, label);
@@ -189,7 +182,7 @@ void TfrmScheda::build(SchedaMember member)
     panInfo = new QLabel(row.readyText, panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setGeometry(0, containerHeight - infoHeight, containerWidth, infoHeight);
-    panInfo->setFont(pixelFont(QStringLiteral("Tahoma"), 12));
+    panInfo->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
     panInfo->setIndent(10);
     panInfo->setStyleSheet(QStringLiteral("background: #3030DD; color: white; border-radius: 4px;"));
 
@@ -227,7 +220,7 @@ void TfrmScheda::makeToolbar(QWidget *bar)
             lblPosizione->setObjectName(name);
             lblPosizione->setGeometry(x + 2, 14, 52, 34);
             lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setFont(pixelFont(QStringLiteral("Verdana"), 14, true));
+            lblPosizione->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
             lblPosizione->setStyleSheet(QStringLiteral(
                 "background: #F4F8FC; color: #1F4E79; border: 1px solid #9DB9D5; border-radius: 4px;"));
             x += 56;
@@ -286,13 +279,13 @@ void TfrmScheda::makeField(const SchedaField &spec)
         control = label;
     } else if (spec.kind == FieldKind::YesNo) {
         auto *box = new QCheckBox(spec.caption, panRecord);
-        box->setFont(pixelFont(QStringLiteral("Verdana"), 12, true));
+        box->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
         box->setGeometry(place);
         control = box;
     } else {
         auto *caption = new QLabel(spec.caption, panRecord);
         caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
-        caption->setFont(pixelFont(QStringLiteral("Verdana"), 12));
+        caption->setFont(PixelFont(QStringLiteral("Verdana"), 12));
         caption->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
         caption->move(place.x(), place.y() - 18);
         caption->adjustSize();
@@ -323,7 +316,7 @@ void TfrmScheda::makeField(const SchedaField &spec)
             edit = new QLineEdit(panRecord);
             control = edit;
         }
-        control->setFont(pixelFont(QStringLiteral("Verdana"), 12, true));
+        control->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
         edit->setFont(control->font());
         control->setGeometry(place);
         highlight->stackUnder(control);
