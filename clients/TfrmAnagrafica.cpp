@@ -2,6 +2,7 @@
 
 #include "clients/SchedaCliente.h"
 #include "common/CheckerWindows.h"
+#include "common/HelpTopics.h"
 #include "common/Messages.h"
 #include "common/Misc.h"
 #include "common/TextRoutines.h"
@@ -116,7 +117,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
     client.chainWraps = true;
     client.readyText = QStringLiteral("Pronto per salvare una nuova scheda...");
     client.attachmentKey = QStringLiteral("anagrafica");
-    client.helpTitle = QStringLiteral("Applicazione Anagrafica Clienti.");
+    client.helpTitle = HelpTopic::Anagrafica;
     client.helpText = AnagraficaHelpText();
 
     // Find, Print, Export and the instalments due open windows of their own, which are

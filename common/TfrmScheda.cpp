@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/FieldFilters.h"
 #include "common/KeyFilters.h"
+#include "common/Launcher.h"
 #include "common/Messages.h"
 #include "common/ProgramFolder.h"
 #include "common/TextRoutines.h"
@@ -501,8 +502,7 @@ void TfrmScheda::resizeEvent(QResizeEvent *event)
 void TfrmScheda::closeEvent(QCloseEvent *event)
 {
     onClose();
-    // Showing the launcher first is wired when the launcher is in the program; until
-    // then closing only hides the window.
+    ReturnToLauncher(this);
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/Manual.h"
 
+#include "clients/TfrmAnagrafica.h"
 #include "common/HelpTopics.h"
 #include "shell/OverviewHelp.h"
 
@@ -14,6 +15,7 @@ QList<HelpTopicText> ManualTopics()
 {
     return {
         {HelpTopic::Avvio, OverviewHelpText()},
+        {HelpTopic::Anagrafica, AnagraficaHelpText()},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "clients/TfrmAnagrafica.h"
 #include "common/Launcher.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
@@ -37,9 +38,14 @@ void createLongLivedWindows()
     frmCambiaPassword->setLoginWindow(frmPassword);
     SetLauncher([] { frmAvvio->show(); });
 
+    frmAnagrafica = new TfrmAnagrafica;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmAnagrafica;
+        frmAnagrafica = nullptr;
         delete frmCambiaPassword;
         delete frmAvvio;
         frmAvvio = nullptr;

@@ -3,6 +3,7 @@
 #include "common/ArchiveFile.h"
 #include "common/ClickableLabel.h"
 #include "common/Clock.h"
+#include "common/Launcher.h"
 #include "common/Modal.h"
 #include "tests/support/TestSupport.h"
 
@@ -402,9 +403,11 @@ private slots:
             QCOMPARE(command->focusPolicy(), Qt::NoFocus);
     }
 
-    void closingHidesAndReopeningIsBlank()
+    void closingReturnsToTheLauncherAndReopeningIsBlank()
     {
         TestEnvironment env;
+        int launcherShown = 0;
+        SetLauncher([&] { ++launcherShown; });
         FixClock(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
         writeClients(env.path("Clienti.pro"), {"Alfa"});
         {
@@ -412,6 +415,7 @@ private slots:
             client.click("cmdPrimo");
             client.type("txtNome", "Cambiato");
             client.click("cmdEsci");
+            QCOMPARE(launcherShown, 1);
             QVERIFY(!client.window.isVisible());
             QCOMPARE(client.edit("txtNome")->text(), QStringLiteral("Cambiato"));
             client.window.show();
@@ -421,6 +425,7 @@ private slots:
             QCOMPARE(client.position(), QString());
             QCOMPARE(client.window.windowTitle(), QStringLiteral(" Causaria - Anagrafica Clienti"));
         }
+        SetLauncher({});
     }
 
     void helpShowsTheTopic()
