@@ -372,9 +372,12 @@ void TfrmScheda::wireEnterChain()
     for (const Bound &field : std::as_const(bound)) {
         const QString name = QString::fromLatin1(field.spec.control);
         const QString next = nextOf.value(name);
+        // Entering a field by Enter selects its text, as entering it by Tab would, so
+        // that typing replaces a default such as "0,00".
         auto moveOn = [this, next] {
-            if (!next.isEmpty())
-                focusField(next);
+            const int at = byName.value(next, -1);
+            if (at >= 0)
+                bound.at(at).control->setFocus(Qt::TabFocusReason);
         };
         switch (field.spec.kind) {
         case FieldKind::Digits:
