@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/Misc.h"
 #include "common/TextRoutines.h"
+#include "common/TfrmCartella.h"
 
 #include <QLabel>
 
@@ -81,7 +82,6 @@ QList<SchedaField> clientFields()
         if (field.kind == K::CodeCombo)
             field.choices = ProvinceCodes();
     }
-    fields += AttachmentSlotFields();
     return fields;
 }
 
@@ -117,6 +117,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
     client.chainWraps = true;
     client.readyText = QStringLiteral("Pronto per salvare una nuova scheda...");
     client.attachmentKey = QStringLiteral("anagrafica");
+    client.folderDialog = &TfrmCartella::Run;
     client.helpTitle = HelpTopic::Anagrafica;
     client.helpText = AnagraficaHelpText();
 
@@ -127,7 +128,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
         {"cmdSalva"},
         {"cmdTrova"},
         {"|"},
-        {"cmdCartella", {}, [this] { cmdCartellaClick(); }},
+        {"cmdCartella"},
         {"cmdFile"},
         {"cmdStampa"},
         {"|"},
@@ -197,11 +198,6 @@ bool TfrmAnagrafica::datesAreValid()
         return false;
     }
     return true;
-}
-
-void TfrmAnagrafica::cmdCartellaClick()
-{
-    // Not wired yet: the document-folder dialog is not in the program.
 }
 
 void TfrmAnagrafica::btnCodFiscClick()

@@ -9,7 +9,6 @@ class TfrmAnagrafica : public TfrmScheda
 public:
     explicit TfrmAnagrafica(QWidget *parent = nullptr);
 
-    void cmdCartellaClick();
     void btnCodFiscClick();
     void btnEmailClick();
 

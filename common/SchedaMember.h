@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QWidget;
 class RecordLayout;
 
 // How a field of an archive window takes its input (the same kind in every window).
@@ -19,7 +20,11 @@ enum class FieldKind {
     CodeCombo, // editable pick list of codes, with the rules of a code field
     PickList, // chosen from its list only; a text that matches no item is cleared when left
     YesNo,    // check box stored as "Sì" or "No"
-    Hidden,   // hidden label: attachment slots and values the window keeps for itself
+    Date,     // read-only date: Backspace or Delete empty it, any other key (Enter too) opens
+              // the date picker, which writes under the field's caller key
+    File,     // read-only path to one document, with "Sfoglia...", "Apri" and a clear picture
+              // beside it; Backspace or Delete empty it, any other key browses
+    Hidden,   // hidden label: values the window keeps for itself
 };
 
 // One row of a member's field table: where a record field is shown and how it is typed.
@@ -33,10 +38,9 @@ struct SchedaField {
     bool todayOnNew = false;      // a blank new card shows today's date
     int maxLength = 0;            // typing limit; 0 is the record field's width
     QStringList choices = {};     // the items of a pick list
+    QString callerKey = {};       // a date field's key with the date picker
+    QStringList buttonHints = {}; // a file field's hints: browse, open, clear
 };
-
-// The six hidden labels that carry a record's attachment slots.
-QList<SchedaField> AttachmentSlotFields();
 
 // A toolbar command. The family knows every command of the archive windows (picture,
 // label, hint and, where it is the family's own, the action); a member names its
@@ -67,6 +71,10 @@ struct SchedaCheck {
     std::function<bool()> custom = {};
 };
 
+// The caller's side of a document-folder dialog (TfrmCartella::Run): refuses a new card,
+// else shows the folder of the given position.
+using FolderDialogRun = void (*)(QWidget *owner, const QString &position);
+
 // What one archive window is: its row of differences from the family.
 struct SchedaMember {
     QString objectName;                // "frmAnagrafica"
@@ -83,7 +91,9 @@ struct SchedaMember {
     QString readyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
     QString appendedText = QStringLiteral("La scheda corrente è stata inserita in archivio.");
     QStringList duplicateClears;       // controls emptied by Duplicate (with the attachment slots)
-    QString attachmentKey;             // empty: no attachments
+    QString attachmentKey;             // the attachment dialog's key, which also gives the window
+                                       // the six hidden slot labels; empty: no attachments
+    FolderDialogRun folderDialog = nullptr; // the folder command's dialog; none: no folder
     QString helpTitle;
     QString helpText;
     int recordHeight = 600;            // height of panRecord

@@ -4,11 +4,14 @@
 #include "common/ClickableLabel.h"
 #include "common/Clock.h"
 #include "common/FieldFilters.h"
+#include "common/FileField.h"
 #include "common/KeyFilters.h"
 #include "common/Launcher.h"
 #include "common/Messages.h"
 #include "common/ProgramFolder.h"
 #include "common/TextRoutines.h"
+#include "common/TfrmAllegaCartella.h"
+#include "common/TfrmCalendario.h"
 #include "common/TfrmGuida.h"
 #include "common/ValueTexts.h"
 #include "common/WindowLook.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QValidator>
 
@@ -33,6 +37,8 @@ const QString duplicated = QStringLiteral("E' ora possibile apportare le proprie
     + QStringLiteral("\n\r\n\r") + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
 const QString duplicateRefused = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+const QString dateFieldHint =
+    QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
 
 constexpr int containerWidth = 1000;
 constexpr int toolbarHeight = 64;
@@ -134,9 +140,8 @@ bool isLeaving(QEvent *event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-} // namespace
-
-QList<SchedaField> AttachmentSlotFields()
+// The six hidden labels that carry a record's attachment slots.
+QList<SchedaField> attachmentSlotFields()
 {
     return {
         {"File01", "lblFile01", FieldKind::Hidden}, {"File02", "lblFile02", FieldKind::Hidden},
@@ -144,6 +149,8 @@ QList<SchedaField> AttachmentSlotFields()
         {"Desc02", "lblDesc02", FieldKind::Hidden}, {"Desc03", "lblDesc03", FieldKind::Hidden},
     };
 }
+
+} // namespace
 
 TfrmScheda::TfrmScheda(QWidget *parent) : QWidget(parent) {}
 
@@ -193,6 +200,10 @@ void TfrmScheda::build(SchedaMember member)
         lblFile->hide();
     }
 
+    if (!row.attachmentKey.isEmpty()) {
+        row.fields += attachmentSlotFields();
+        TfrmAllegaCartella::RegisterLabels(row.attachmentKey, this);
+    }
     for (const SchedaField &field : row.fields)
         makeField(field);
     for (const SchedaButton &button : row.buttons)
@@ -248,6 +259,7 @@ void TfrmScheda::makeToolbar(QWidget *bar)
                 {QStringLiteral("cmdNuovo"), &TfrmScheda::cmdNuovoClick},
                 {QStringLiteral("cmdDuplica"), &TfrmScheda::cmdDuplicaClick},
                 {QStringLiteral("cmdSalva"), &TfrmScheda::cmdSalvaClick},
+                {QStringLiteral("cmdCartella"), &TfrmScheda::cmdCartellaClick},
                 {QStringLiteral("cmdFile"), &TfrmScheda::cmdFileClick},
                 {QStringLiteral("cmdPrimo"), &TfrmScheda::cmdPrimoClick},
                 {QStringLiteral("cmdIndietro"), &TfrmScheda::cmdIndietroClick},
@@ -327,6 +339,13 @@ void TfrmScheda::makeField(const SchedaField &spec)
             edit->setMaxLength(limit); // its digits-only validator is the key filter's
         else
             edit->setValidator(new TypingLimit(edit, limit));
+
+        if (spec.kind == FieldKind::Date) {
+            MakeDateField(edit, spec.callerKey);
+            setHint(control, dateFieldHint);
+        } else if (spec.kind == FieldKind::File) {
+            makeFileButtons(edit, spec);
+        }
     }
     control->setObjectName(name);
     // The mouse over a field leaves the status line alone, unlike the background under it.
@@ -338,6 +357,24 @@ void TfrmScheda::makeField(const SchedaField &spec)
         control->installEventFilter(this);
     byName.insert(name, int(bound.size()));
     bound.append({spec, index, control});
+}
+
+void TfrmScheda::makeFileButtons(QLineEdit *path, const SchedaField &spec)
+{
+    const QRect place = spec.geometry;
+    auto *clear = MakeClickablePicture(panRecord, QStringLiteral("imgCancella01"), QStringLiteral(":/pictures/clear.svg"),
+                                       QRect(place.right() + 7, place.y() + 1, 22, 22));
+    QPushButton *browse = MakeButton(panRecord, QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."),
+                                     QRect(place.right() + 35, place.y() - 2, 86, 28));
+    QPushButton *open = MakeButton(panRecord, QStringLiteral("btnApri"), QStringLiteral("Apri"),
+                                   QRect(place.right() + 127, place.y() - 2, 86, 28));
+    // Like the other field buttons they leave the focus, and its highlight, where it is.
+    int hint = 0;
+    for (QWidget *button : {static_cast<QWidget *>(browse), static_cast<QWidget *>(open), static_cast<QWidget *>(clear)}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        setHint(button, spec.buttonHints.value(hint++));
+    }
+    new FileField(path, browse, open, clear, FileField::KeyRules::WithKeys);
 }
 
 void TfrmScheda::makeButton(const SchedaButton &spec)
@@ -388,6 +425,10 @@ void TfrmScheda::wireEnterChain()
             break;
         case FieldKind::Hidden:
         case FieldKind::YesNo:
+            break;
+        case FieldKind::Date:
+        case FieldKind::File:
+            // Enter is one of the keys that run their dialog.
             break;
         default:
             // Enter never reaches a field, in or out of the chain.
@@ -683,19 +724,24 @@ void TfrmScheda::cmdDuplicaClick()
     }
     for (const QString &control : std::as_const(row.duplicateClears))
         setFieldText(control, QString());
-    if (!row.attachmentKey.isEmpty()) {
-        for (const SchedaField &slot : AttachmentSlotFields())
-            setFieldText(QString::fromLatin1(slot.control), QString());
-    }
+    if (!row.attachmentKey.isEmpty())
+        WriteAttachmentLabels(this, AttachmentSlots());
     lblPosizione->clear();
     focusField(row.firstField);
     ShowInformation(duplicated);
 }
 
+void TfrmScheda::cmdCartellaClick()
+{
+    if (row.folderDialog)
+        row.folderDialog(this, lblPosizione->text());
+}
+
 void TfrmScheda::cmdFileClick()
 {
-    // Not wired yet: the attachment dialog is not in the program. The six labels are
-    // read, shown and saved with every record meanwhile.
+    // The dialog edits copies of the six labels; the record changes with the next Save.
+    if (!row.attachmentKey.isEmpty())
+        TfrmAllegaCartella::Run(this, row.attachmentKey);
 }
 
 void TfrmScheda::cmdPrimoClick()

@@ -39,6 +39,7 @@ public:
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();
+    void cmdCartellaClick();
     void cmdFileClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
@@ -87,6 +88,7 @@ private:
 
     void makeToolbar(QWidget *bar);
     void makeField(const SchedaField &spec);
+    void makeFileButtons(QLineEdit *path, const SchedaField &spec);
     void makeButton(const SchedaButton &spec);
     void wireEnterChain();
     void setHint(QWidget *widget, const QString &hint);

@@ -1,18 +1,27 @@
 #include "common/ArchiveFile.h"
+#include "common/ClickableLabel.h"
+#include "common/Clock.h"
+#include "common/Modal.h"
 #include "common/TfrmScheda.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 // A small yearly member with what the client window does not have: Duplicate, a
-// pick list, a yes/no box, a chain that does not wrap and its archive named by lblFile.
+// pick list, a yes/no box, a date field, a file field, a chain that does not wrap and
+// its archive named by lblFile.
 namespace {
 
-#define TEST_RECORD(FIELD) FIELD(Codice, 10) FIELD(Mese, 10) FIELD(Importo, 15) FIELD(Fatto, 2) FIELD(Nota, 20)
+#define TEST_RECORD(FIELD)                                                                                       \
+    FIELD(Codice, 10) FIELD(Mese, 10) FIELD(Importo, 15) FIELD(Fatto, 2) FIELD(Nota, 20) FIELD(Data, 10)         \
+    FIELD(Copia, 250) FIELD(File01, 250) FIELD(File02, 250) FIELD(File03, 250) FIELD(Desc01, 250)                \
+    FIELD(Desc02, 250) FIELD(Desc03, 250)
 enum Field : int { TEST_RECORD(CAUSARIA_FIELD_INDEX) FieldCount };
 constexpr FieldSpec table[] = {TEST_RECORD(CAUSARIA_FIELD_SPEC)};
 
@@ -33,6 +42,11 @@ public:
         prova.layout = &testLayout();
         prova.fields = {
             {"Codice", "txtCodice", FieldKind::Plain, "Codice:", QRect(16, 30, 100, 24)},
+            {.field = "Data", .control = "txtData", .kind = FieldKind::Date, .caption = "Data:",
+             .geometry = QRect(16, 140, 100, 24), .todayOnNew = true, .callerKey = "dataprova"},
+            {.field = "Copia", .control = "txtCopia", .kind = FieldKind::File, .caption = "Copia:",
+             .geometry = QRect(130, 140, 300, 24),
+             .buttonHints = {"Seleziona il file.", "Apri il file.", "Cancella il file."}},
             {"Mese", "txtMese", FieldKind::PickList, "Mese:", QRect(130, 30, 120, 24), {}, false, 0,
              {"Gennaio", "Febbraio"}},
             {"Importo", "txtImporto", FieldKind::Money, "Importo:", QRect(270, 30, 100, 24), "0,00"},
@@ -41,7 +55,8 @@ public:
         };
         prova.commands = {{"cmdNuovo"}, {"cmdDuplica"}, {"cmdSalva"}, {"cmdPrimo"}, {"lblPosizione"}, {"cmdUltimo"}};
         prova.checks = {{"txtImporto", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo.")}};
-        prova.duplicateClears = {QStringLiteral("txtCodice")};
+        prova.duplicateClears = {QStringLiteral("txtCodice"), QStringLiteral("txtCopia")};
+        prova.attachmentKey = QStringLiteral("prova");
         prova.recordHeight = 200;
         build(std::move(prova));
     }
@@ -54,6 +69,13 @@ bool showActive(QWidget &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// Shown and active on the year's archive 2024.prv, as the year chooser leaves it.
+bool showYear(TfrmProva &window, const TestEnvironment &env)
+{
+    window.lblFile->setText(env.path("2024.prv"));
+    return showActive(window);
+}
+
 } // namespace
 
 class TestScheda : public QObject
@@ -64,8 +86,7 @@ private slots:
     {
         TestEnvironment env;
         TfrmProva window;
-        QVERIFY(showActive(window));
-        window.lblFile->setText(env.path("2024.prv"));
+        QVERIFY(showYear(window, env));
         QCOMPARE(window.windowTitle(), QStringLiteral(" Causaria - Prova"));
         QCOMPARE(window.panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
@@ -77,6 +98,8 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(&window, "txtCodice"), "A1");
         child<QCheckBox>(&window, "chkFatto")->setChecked(true);
         window.setFieldText("lblNota", "nascosta");
+        window.setFieldText("lblDesc01", "Mandato");
+        window.setFieldText("txtCopia", "/doc/copia.pdf");
         QTest::mouseClick(child<QWidget>(&window, "cmdSalva"), Qt::LeftButton);
         QCOMPARE(window.lblPosizione->text(), QStringLiteral("1"));
         QTest::mouseClick(child<QWidget>(&window, "cmdDuplica"), Qt::LeftButton);
@@ -86,6 +109,8 @@ private slots:
                                                          "scheda in archivio."));
         QCOMPARE(window.lblPosizione->text(), QString());
         QCOMPARE(child<QLineEdit>(&window, "txtCodice")->text(), QString());
+        QCOMPARE(window.fieldText("txtCopia"), QString());
+        QCOMPARE(window.fieldText("lblDesc01"), QString());
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtCodice"));
         QTest::keyClicks(child<QLineEdit>(&window, "txtCodice"), "A2");
         QTest::mouseClick(child<QWidget>(&window, "cmdSalva"), Qt::LeftButton);
@@ -97,6 +122,88 @@ private slots:
         QCOMPARE(copy.text(Codice), QStringLiteral("A2"));
         QCOMPARE(copy.text(Fatto), QStringLiteral("Sì"));
         QCOMPARE(copy.text(Nota), QStringLiteral("nascosta"));
+        QCOMPARE(copy.text(Desc01), QString());
+        QCOMPARE(archive.read(1)->text(Desc01), QStringLiteral("Mandato"));
+        QCOMPARE(archive.read(1)->text(Copia), QStringLiteral("/doc/copia.pdf"));
+    }
+
+    void dateFieldTakesThePickedDateUnderItsKey()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+        TfrmProva window;
+        QVERIFY(showYear(window, env));
+        auto *date = child<QLineEdit>(&window, "txtData");
+        QCOMPARE(date->text(), QStringLiteral("10/05/2024"));
+        QTest::mouseMove(date);
+        QCOMPARE(window.panInfo->text(), QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per "
+                                                        "importare una data dal calendario."));
+
+        QStringList keys;
+        SetModalDriverForTests([&](QDialog &picker) {
+            keys << child<QLabel>(&picker, "lblMemory")->text();
+            child<QPushButton>(&picker, "btnImportaData")->click();
+        });
+        QTest::keyClick(child<QLineEdit>(&window, "txtCodice"), Qt::Key_Return); // the chain leads in
+        QCOMPARE(QApplication::focusWidget(), date);
+        QTest::keyClick(date, Qt::Key_Backspace);
+        QCOMPARE(date->text(), QString());
+        QTest::keyClick(date, Qt::Key_Shift); // a bare modifier is no key
+        QCOMPARE(keys, QStringList());
+        QTest::keyClick(date, Qt::Key_X);
+        QCOMPARE(date->text(), QStringLiteral("10/05/2024"));
+        QTest::keyClick(date, Qt::Key_Delete);
+        QTest::keyClick(date, Qt::Key_Return); // Enter is one more key that opens the picker
+        QCOMPARE(keys, QStringList({"dataprova", "dataprova"}));
+        QCOMPARE(QApplication::focusWidget(), date);
+
+        QTest::mouseClick(child<QWidget>(&window, "cmdSalva"), Qt::LeftButton);
+        QCOMPARE(ArchiveFile(env.path("2024.prv"), testLayout()).read(1)->text(Data), QStringLiteral("10/05/2024"));
+    }
+
+    void fileFieldBrowsesOpensAndClears()
+    {
+        TestEnvironment env;
+        TfrmProva window;
+        QVERIFY(showYear(window, env));
+        auto *path = child<QLineEdit>(&window, "txtCopia");
+        auto *apri = child<QPushButton>(&window, "btnApri");
+        QVERIFY(path->isReadOnly());
+        QVERIFY(!apri->isEnabled());
+
+        env.chosenFiles << "/doc/uno.pdf" << "/doc/due.pdf";
+        path->setFocus();
+        QTest::keyClick(path, Qt::Key_Return); // any key browses, Enter too
+        QCOMPARE(path->text(), QStringLiteral("/doc/uno.pdf"));
+        QCOMPARE(env.fileDialogs, QStringList({"Selezionare il file da allegare:|Tutti i file (*)"}));
+        QVERIFY(apri->isEnabled());
+        QTest::mouseClick(apri, Qt::LeftButton);
+        QCOMPARE(env.opened, QStringList({"/doc/uno.pdf"}));
+        QCOMPARE(QApplication::focusWidget(), path); // the buttons take no focus
+        QTest::keyClick(path, Qt::Key_Backspace);
+        QCOMPARE(path->text(), QString());
+        QVERIFY(!apri->isEnabled());
+
+        QTest::mouseClick(child<QPushButton>(&window, "btnSfoglia"), Qt::LeftButton);
+        QCOMPARE(path->text(), QStringLiteral("/doc/due.pdf"));
+        QTest::mouseClick(child<QPushButton>(&window, "btnSfoglia"), Qt::LeftButton); // cancelled
+        QCOMPARE(path->text(), QStringLiteral("/doc/due.pdf"));
+        QTest::mouseClick(child<QWidget>(&window, "cmdSalva"), Qt::LeftButton);
+        child<ClickableLabel>(&window, "imgCancella01")->clicked();
+        QCOMPARE(path->text(), QString());
+
+        // What is stored comes back with the card, and New empties it.
+        QTest::mouseClick(child<QWidget>(&window, "cmdPrimo"), Qt::LeftButton);
+        QCOMPARE(path->text(), QStringLiteral("/doc/due.pdf"));
+        QVERIFY(apri->isEnabled());
+        QTest::mouseClick(child<QWidget>(&window, "cmdNuovo"), Qt::LeftButton);
+        QCOMPARE(path->text(), QString());
+        QVERIFY(!apri->isEnabled());
+
+        for (const auto &[button, hint] : {std::pair{"btnSfoglia", "Seleziona il file."}, {"imgCancella01", "Cancella il file."}}) {
+            QTest::mouseMove(child<QWidget>(&window, button));
+            QCOMPARE(window.panInfo->text(), QString::fromUtf8(hint));
+        }
     }
 
     void flagsMoveOnlyForTheirTwoTexts()
@@ -142,8 +249,7 @@ private slots:
     {
         TestEnvironment env;
         TfrmProva window;
-        QVERIFY(showActive(window));
-        window.lblFile->setText(env.path("2024.prv"));
+        QVERIFY(showYear(window, env));
         auto *amount = child<QLineEdit>(&window, "txtImporto");
         amount->setFocus();
         amount->end(false);
