@@ -399,6 +399,10 @@ private slots:
         QCOMPARE(info->text(), QString());
         QTest::mouseMove(child<QWidget>(&client.window, "cmdScaduti"));
         QCOMPARE(info->text(), QStringLiteral("Visualizza il riepilogo delle rate in scadenza o scadute."));
+        QTest::mouseMove(child<QWidget>(&client.window, "cmdFile"));
+        QCOMPARE(info->text(), QStringLiteral("Allega file alla scheda corrente."));
+        QTest::mouseMove(child<QWidget>(&client.window, "cmdCartella"));
+        QCOMPARE(info->text(), QStringLiteral("Gestisci la cartella abbinata alla scheda corrente."));
         for (QWidget *command : client.window.findChildren<ClickableLabel *>())
             QCOMPARE(command->focusPolicy(), Qt::NoFocus);
     }
@@ -426,6 +430,50 @@ private slots:
             QCOMPARE(client.window.windowTitle(), QStringLiteral(" Causaria - Anagrafica Clienti"));
         }
         SetLauncher({});
+    }
+
+    void attachmentsTravelWithTheCard()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        client.type("txtCognome", "Rossi");
+        client.type("txtNome", "Mario");
+        QStringList presets;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            auto *description = child<QLineEdit>(&dialog, "txtDesc01");
+            presets << description->text();
+            QTest::keyClicks(description, "Contratto");
+            child<QPushButton>(&dialog, "btnApplica")->click();
+        });
+        client.click("cmdFile");
+        QCOMPARE(child<QLabel>(&client.window, "lblDesc01")->text(), QStringLiteral("Contratto"));
+        QCOMPARE(client.focused(), QStringLiteral("txtNome")); // the command took no focus
+        client.click("cmdSalva");
+        QCOMPARE(storedAt(env.readFile("Clienti.pro"), 3290), QByteArray("Contratto"));
+
+        client.click("cmdNuovo");
+        QCOMPARE(child<QLabel>(&client.window, "lblDesc01")->text(), QString());
+        client.click("cmdPrimo");
+        client.click("cmdFile");
+        QCOMPARE(presets, QStringList({QString(), QStringLiteral("Contratto")}));
+    }
+
+    void folderNeedsASavedCard()
+    {
+        TestEnvironment env;
+        writeClients(env.path("Clienti.pro"), {"Alfa", "Beta"});
+        ClientWindow client;
+        QStringList positions;
+        SetModalDriverForTests([&](QDialog &dialog) { positions << child<QLabel>(&dialog, "lblMemory")->text(); });
+        client.click("cmdCartella");
+        QCOMPARE(env.messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(env.messages.lastText(), QStringLiteral("Attenzione: l'abbinamento di una cartella ad un Cliente può "
+                                                         "avvenire soltanto dopo che la scheda è stata inserita in archivio."));
+        QCOMPARE(positions, QStringList());
+        client.click("cmdUltimo");
+        client.click("cmdCartella");
+        QCOMPARE(positions, QStringList({"2"}));
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
 
     void helpShowsTheTopic()
