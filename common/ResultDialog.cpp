@@ -3,9 +3,10 @@
 #include "common/ArchiveFile.h"
 #include "common/Messages.h"
 #include "common/TextRoutines.h"
+#include "common/FieldFilters.h"
+#include "common/WindowLook.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,14 +14,6 @@
 #include <QStyledItemDelegate>
 
 namespace {
-
-QFont PixelFont(const QString &family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Every line is as wide as the longest the office ever needs, so that long lines
 // scroll sideways instead of being cut by the list's width.
@@ -39,25 +32,6 @@ void PrintResultList(QWidget *, const QString &, const QStringList &)
 {
 }
 
-QLabel *MakeText(QWidget *parent, const QString &text, QPoint at, const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton *MakeCommand(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(PixelFont(QStringLiteral("Verdana"), 12));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 ResultDialog::ResultDialog(QWidget *owner, ResultMember member, bool withCountLabel)
@@ -65,27 +39,29 @@ ResultDialog::ResultDialog(QWidget *owner, ResultMember member, bool withCountLa
 {
     setObjectName(row.objectName);
     const QFont text = PixelFont(QStringLiteral("Verdana"), 12);
+    const QColor crimson(0xDC, 0x14, 0x3C);
 
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setGeometry(0, 0, 862, 560);
 
-    MakeText(panContainer,
-             QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
-                            "premere il pulsante Trova."),
-             {16, 12}, text);
-    MakeText(panContainer,
-             QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
-                            "nuovo clic su Trova."),
-             {16, 32}, text);
+    MakeLabel(panContainer, QStringLiteral("lblIstruzioni1"),
+              QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                             "premere il pulsante Trova."),
+              {16, 12}, text);
+    MakeLabel(panContainer, QStringLiteral("lblIstruzioni2"),
+              QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                             "nuovo clic su Trova."),
+              {16, 32}, text);
 
     txtTrova = new QLineEdit(panContainer);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setGeometry(16, 60, 650, 30);
     txtTrova->setFont(PixelFont(QStringLiteral("Verdana"), 14));
-    txtTrova->installEventFilter(this);
-    btnTrova = MakeCommand(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"), {685, 56, 161, 38});
+    btnTrova = MakeButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"), {685, 56, 161, 38});
     connect(btnTrova, &QPushButton::clicked, this, &ResultDialog::btnTrovaClick);
+    // Enter only moves to Trova; the find runs on its click.
+    InstallEnterAction(txtTrova, [this] { btnTrova->setFocus(Qt::TabFocusReason); });
 
     lstRecords = new QListWidget(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
@@ -102,19 +78,19 @@ ResultDialog::ResultDialog(QWidget *owner, ResultMember member, bool withCountLa
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->viewport()->installEventFilter(this);
 
-    QLabel *hint = MakeText(panContainer, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-                            {16, 476}, text);
-    hint->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    MakeLabel(panContainer, QStringLiteral("lblDoppioClic"),
+              QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), {16, 476}, text,
+              crimson);
 
     if (withCountLabel) {
-        lblTrovate = MakeText(panContainer, QString(), {16, 500}, PixelFont(QStringLiteral("Verdana"), 12, true));
-        lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
+        lblTrovate = MakeLabel(panContainer, QStringLiteral("lblTrovate"), QString(), {16, 500},
+                               PixelFont(QStringLiteral("Verdana"), 12, true));
         lblTrovate->setFixedWidth(480);
     }
 
-    btnStampa = MakeCommand(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), {512, 506, 161, 41});
+    btnStampa = MakeButton(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), {512, 506, 161, 41});
     connect(btnStampa, &QPushButton::clicked, this, &ResultDialog::btnStampaClick);
-    btnChiudi = MakeCommand(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {685, 506, 161, 41});
+    btnChiudi = MakeButton(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {685, 506, 161, 41});
     connect(btnChiudi, &QPushButton::clicked, this, &ResultDialog::btnChiudiClick);
 }
 
@@ -205,13 +181,6 @@ void ResultDialog::lstRecordsDblClick()
 
 bool ResultDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtTrova && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            btnTrova->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
     if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         lstRecordsDblClick();
         return true;

@@ -4,7 +4,6 @@
 
 #include <QList>
 
-class QFrame;
 
 // A filter of the filter page: its caption, its edit and the record field it searches.
 struct SearchFilterSpec {
@@ -49,12 +48,10 @@ protected:
     void formShow() override;
     void formClose() override;
     void writeChosen(const FoundRecord &found) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Filter {
         QLineEdit *edit;
-        QFrame *highlight;
         int field;
     };
 

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -290,9 +289,9 @@ private slots:
                                        "txtIva", "txtZona", "txtProdotti", "txtAcquisto", "txtNote", "txtCognome"};
             QCOMPARE(QApplication::focusWidget(), child<QWidget>(&dialog, chain.first()));
             for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
-                QVERIFY(child<QFrame>(&dialog, "eff" + chain.at(i).mid(3))->isVisible());
+                QVERIFY(child<QWidget>(&dialog, "eff" + chain.at(i).mid(3))->isVisible());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QVERIFY(!child<QFrame>(&dialog, "eff" + chain.at(i).mid(3))->isVisible() || chain.at(i) == chain.at(i + 1));
+                QVERIFY(!child<QWidget>(&dialog, "eff" + chain.at(i).mid(3))->isVisible() || chain.at(i) == chain.at(i + 1));
                 QCOMPARE(QApplication::focusWidget(), child<QWidget>(&dialog, chain.at(i + 1)));
             }
             QVERIFY(child<QWidget>(&dialog, "panAvvio")->isVisible()); // Enter never searched
