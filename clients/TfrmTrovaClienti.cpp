@@ -5,37 +5,12 @@
 #include "common/ProgramFolder.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
 using namespace SchedaCliente;
-
-struct ClientImport {
-    QString key;
-    QPointer<QObject> target;
-    std::function<void(const FoundRecord &)> writer;
-};
-
-std::vector<ClientImport> &ClientImports()
-{
-    static std::vector<ClientImport> imports;
-    return imports;
-}
-
-bool DeliverClient(const QString &key, const FoundRecord &found)
-{
-    for (const ClientImport &import : ClientImports()) {
-        if (import.key == key && !import.target.isNull()) {
-            import.writer(found);
-            return true;
-        }
-    }
-    return false;
-}
 
 RicercaMember ClientSearch()
 {
@@ -60,7 +35,7 @@ RicercaMember ClientSearch()
             {"txtAcquisto", QStringLiteral("Pagamento rateale in corso:"), Acquisto},
             {"txtNote", QStringLiteral("Note:"), Note},
         },
-        .writeBack = DeliverClient,
+        .keys = &ClientImportKeys(),
     };
 }
 
@@ -78,11 +53,10 @@ const ResultColumns &ClientResultColumns()
     return columns;
 }
 
-void RegisterClientImport(const QString &key, QObject *target, std::function<void(const FoundRecord &)> writer)
+CallerKeys<FoundRecord> &ClientImportKeys()
 {
-    std::erase_if(ClientImports(),
-                  [&key](const ClientImport &import) { return import.key == key || import.target.isNull(); });
-    ClientImports().push_back({key, target, std::move(writer)});
+    static CallerKeys<FoundRecord> keys;
+    return keys;
 }
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner) : TfrmRicerca(owner, ClientSearch())

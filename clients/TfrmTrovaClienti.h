@@ -2,10 +2,6 @@
 
 #include "common/TfrmRicerca.h"
 
-#include <functional>
-
-class QObject;
-
 // The client search, and the client import dialog of every window that takes a
 // client's name and codes: the caller's key says where a chosen client goes.
 class TfrmTrovaClienti : public TfrmRicerca
@@ -22,6 +18,6 @@ public:
 // The line of a client in the search: name, fiscal code, company, contact, note.
 const ResultColumns &ClientResultColumns();
 
-// A window that takes a client registers, under its caller key, what it writes of a
-// chosen client; it serves while target lives. Keys are exact and case-sensitive.
-void RegisterClientImport(const QString &key, QObject *target, std::function<void(const FoundRecord &)> writer);
+// A window that takes a client registers here, under its caller key, what it writes of
+// a chosen client.
+CallerKeys<FoundRecord> &ClientImportKeys();

@@ -75,7 +75,7 @@ TfrmRicerca::TfrmRicerca(QWidget *owner, RicercaMember member)
                              {16, 518}, PixelFont(verdana, 12, true), QColor(0xDC, 0x14, 0x3C));
     lblAttendere->hide();
     lblConta = MakeHidden(panAvvio, QStringLiteral("lblConta"));
-    lblMemory = MakeHidden(panAvvio, QStringLiteral("lblMemory"));
+    lblMemory = MakeKeyLabel(panAvvio);
     lblTrovate->setText(search.countWording + QStringLiteral("0 schede."));
 }
 
@@ -128,6 +128,6 @@ void TfrmRicerca::btnAnnullaClick()
 
 void TfrmRicerca::writeChosen(const FoundRecord &found)
 {
-    if (search.writeBack)
-        search.writeBack(TrimText(lblMemory->text()), found);
+    if (search.keys)
+        search.keys->Deliver(TrimText(lblMemory->text()), found);
 }

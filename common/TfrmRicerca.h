@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CallerKeys.h"
 #include "common/ResultDialog.h"
 
 #include <QList>
@@ -18,9 +19,9 @@ struct RicercaMember {
     QList<SearchFilterSpec> filters; // ten, in filter (and Enter) order
     bool boldFilters = false;
     QString countWording = QStringLiteral("Il presente riepilogo contiene ");
-    // Hands a chosen record to the writer registered under the trimmed caller key;
-    // false, writing nothing, for a key no window registered.
-    std::function<bool(const QString &key, const FoundRecord &found)> writeBack;
+    // The writers of the member's keys, registered by the windows that take its records;
+    // a chosen record goes to the one under the trimmed caller key, if any.
+    const CallerKeys<FoundRecord> *keys = nullptr;
 };
 
 // The search dialog: ten filters on the filter page; the search replaces it by the

@@ -220,7 +220,7 @@ private slots:
         TestEnvironment env;
         QObject target;
         QList<FoundRecord> written;
-        RegisterClientImport("clienti", &target, [&](const FoundRecord &found) { written.append(found); });
+        ClientImportKeys().Register("clienti", &target, [&](const FoundRecord &found) { written.append(found); });
         // Names equal in their first 28 characters give equal lines; the third is not
         // listed by the filter, yet it is the last equal record and wins.
         Append(env, {"Abbondanzieri-Montecatini", "Alessandro", "X", "", "", "n"});
@@ -249,7 +249,7 @@ private slots:
         TestEnvironment env;
         QObject target;
         int writes = 0;
-        RegisterClientImport("clienti", &target, [&](const FoundRecord &) { ++writes; });
+        ClientImportKeys().Register("clienti", &target, [&](const FoundRecord &) { ++writes; });
         Append(env, {"Neri", "Ada", "", "", "", ""});
         bool closed = false;
         Open("clienti", [&](QDialog &dialog) {
