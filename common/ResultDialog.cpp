@@ -1,9 +1,9 @@
 #include "common/ResultDialog.h"
 
 #include "common/ArchiveFile.h"
+#include "common/FieldFilters.h"
 #include "common/Messages.h"
 #include "common/TextRoutines.h"
-#include "common/FieldFilters.h"
 #include "common/WindowLook.h"
 
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "common/TfrmRicerca.h"
 
 #include "common/ArchiveFile.h"
+#include "common/FieldFilters.h"
 #include "common/Messages.h"
 #include "common/TextRoutines.h"
-#include "common/FieldFilters.h"
 #include "common/WindowLook.h"
 
 #include <QLabel>
