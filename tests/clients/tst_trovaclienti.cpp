@@ -1,4 +1,5 @@
 #include "clients/SchedaCliente.h"
+#include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/ArchiveFile.h"
 #include "common/Modal.h"
@@ -242,6 +243,38 @@ private slots:
             QCOMPARE(written.first().position, 1);
         }
         QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void clientWindowFindShowsTheChosenCardWithItsPosition()
+    {
+        TestEnvironment env;
+        Append(env, {"Neri", "Ada", "NRedda", "", "", "prima"});
+        Append(env, {"Bruni", "Bea", "BRNBEA", "Bruni Spa", "", ""});
+        Append(env, {"Neri", "Ada", "NRedda", "", "", "prima"});
+        Record last = *ArchiveFile(env.path("Clienti.pro"), Layout()).read(3);
+        last.setText(Email, u"ada@example.it");
+        last.setText(Desc02, u"contratto");
+        QVERIFY(ArchiveFile(env.path("Clienti.pro"), Layout()).overwrite(3, last));
+
+        TfrmAnagrafica window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        child<QLineEdit>(&window, "txtNote")->setText("non salvata");
+        QString key;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            key = child<QLabel>(&dialog, "lblMemory")->text();
+            Cerca(dialog);
+            DoubleClickRow(dialog, 1); // Bruni, then the two equal Neri lines
+        });
+        QTest::mouseClick(child<QWidget>(&window, "cmdTrova"), Qt::LeftButton);
+        SetModalDriverForTests({});
+        QCOMPARE(key, QStringLiteral("clienti"));
+        QCOMPARE(window.lblPosizione->text(), QStringLiteral("3"));
+        QCOMPARE(child<QLineEdit>(&window, "txtCognome")->text(), QStringLiteral("Neri"));
+        QCOMPARE(child<QLineEdit>(&window, "txtEmail")->text(), QStringLiteral("ada@example.it"));
+        QCOMPARE(child<QLineEdit>(&window, "txtNote")->text(), QStringLiteral("prima"));
+        QCOMPARE(child<QLabel>(&window, "lblDesc02")->text(), QStringLiteral("contratto"));
     }
 
     void doubleClickWithoutSelectionClosesAndWritesNothing()
