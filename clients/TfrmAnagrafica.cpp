@@ -1,6 +1,7 @@
 #include "clients/TfrmAnagrafica.h"
 
 #include "clients/SchedaCliente.h"
+#include "clients/TfrmTrovaClienti.h"
 #include "common/CheckerWindows.h"
 #include "common/HelpTopics.h"
 #include "common/Messages.h"
@@ -121,12 +122,12 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
     client.helpTitle = HelpTopic::Anagrafica;
     client.helpText = AnagraficaHelpText();
 
-    // Find, Print, Export and the instalments due open windows of their own, which are
-    // wired here as they are built; until then those pictures do nothing.
+    // Print, Export and the instalments due open windows of their own, which are wired
+    // here as they are built; until then those pictures do nothing.
     client.commands = {
         {"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {"cmdSalva"},
-        {"cmdTrova"},
+        {"cmdTrova", {}, [this] { cmdTrovaClick(); }},
         {"|"},
         {"cmdCartella"},
         {"cmdFile"},
@@ -172,6 +173,10 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
         {"txtPreavviso", required + QStringLiteral("i giorni di preavviso.")},
     };
     build(std::move(client));
+
+    // A client chosen in the client search opened by Find shows here with its position.
+    ClientImportKeys().Register(QStringLiteral("clienti"), this,
+                                [this](const FoundRecord &found) { showRecord(found.record, found.position); });
 }
 
 bool TfrmAnagrafica::datesAreValid()
@@ -198,6 +203,11 @@ bool TfrmAnagrafica::datesAreValid()
         return false;
     }
     return true;
+}
+
+void TfrmAnagrafica::cmdTrovaClick()
+{
+    TfrmTrovaClienti::Trova(this, QStringLiteral("clienti"));
 }
 
 void TfrmAnagrafica::btnCodFiscClick()

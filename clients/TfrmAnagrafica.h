@@ -9,6 +9,7 @@ class TfrmAnagrafica : public TfrmScheda
 public:
     explicit TfrmAnagrafica(QWidget *parent = nullptr);
 
+    void cmdTrovaClick();
     void btnCodFiscClick();
     void btnEmailClick();
 

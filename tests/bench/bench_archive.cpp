@@ -1,9 +1,16 @@
 // Writes an archive of 100 000 client records in a temporary folder, then counts and
-// scans it, and prints records per second beside the time to read the file raw.
+// scans it, searches it as the client search does, and prints records per second
+// beside the time to read the file raw.
 #include "clients/SchedaCliente.h"
+#include "clients/TfrmTrovaClienti.h"
 #include "common/ArchiveFile.h"
+#include "common/ProgramFolder.h"
+#include "common/ResultLines.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +31,10 @@ void Report(const char *what, qint64 nanoseconds, int records)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The search dialog is timed too; it needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -92,8 +102,45 @@ int main(int argc, char **argv)
     const qint64 fullTime = timer.nsecsElapsed();
     Report("scan, every record decoded whole", fullTime, Records);
 
+    // The client search's work without its window: the surname filter "rossi 1"
+    // lists 11 112 clients, whose lines are built and sorted.
+    timer.restart();
+    QStringList lines;
+    ok = CollectResultLines(archive, ClientResultColumns(), {{Cognome, QStringLiteral("rossi 1")}}, {}, lines) && ok;
+    SortResultLines(lines);
+    const qint64 linesTime = timer.nsecsElapsed();
+    Report("search \"rossi 1\": lines, sorted", linesTime, Records);
+
+    // The same search typed into the client search: from the click on Cerca to the
+    // result page showing the list; then with no filter, every client listed.
+    SetProgramFolder(dir.path() + QLatin1Char('/'));
+    qint64 dialogTime = 0;
+    qint64 everyTime = 0;
+    int listed = 0;
+    int everyListed = 0;
+    for (const QString &filter : {QStringLiteral("rossi 1"), QString()}) {
+        TfrmTrovaClienti dialog(nullptr);
+        dialog.show();
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtCognome"))->setText(filter);
+        timer.restart();
+        dialog.btnCerca->click();
+        QApplication::processEvents();
+        (filter.isEmpty() ? everyTime : dialogTime) = timer.nsecsElapsed();
+        (filter.isEmpty() ? everyListed : listed) = dialog.lstRecords->count();
+        dialog.hide();
+    }
+    Report("search dialog \"rossi 1\", on screen", dialogTime, Records);
+    Report("search dialog, none, on screen", everyTime, Records);
+
     std::printf("scan / raw read: %.1fx (three fields), %.1fx (whole records)\n",
                 double(scanTime) / double(rawTime), double(fullTime) / double(rawTime));
+    std::printf("search / raw read: %.1fx (lines), %.1fx (dialog, %d listed), %.1fx (dialog, all %d listed)\n",
+                double(linesTime) / double(rawTime), double(dialogTime) / double(rawTime), listed,
+                double(everyTime) / double(rawTime), everyListed);
+    if (lines.size() != 11112 || listed != 11112 || everyListed != Records) {
+        std::fprintf(stderr, "the search listed %lld, %d and %d clients\n", qint64(lines.size()), listed, everyListed);
+        return 1;
+    }
     if (!ok || rawBytes != qint64(Records) * Layout().size() || found == 0 || fields != qint64(Records) * FieldCount) {
         std::fprintf(stderr, "the scan did not see every record\n");
         return 1;

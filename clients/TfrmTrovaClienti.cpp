@@ -1,0 +1,73 @@
+#include "clients/TfrmTrovaClienti.h"
+
+#include "clients/SchedaCliente.h"
+#include "common/Modal.h"
+#include "common/ProgramFolder.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace {
+
+using namespace SchedaCliente;
+
+RicercaMember ClientSearch()
+{
+    return {
+        .result = {
+            .objectName = QStringLiteral("frmTrovaClienti"),
+            .caption = QStringLiteral(" Trova Clienti in archivio"),
+            .layout = &Layout(),
+            .archivePath = [] { return ProgramFolder() + QString::fromLatin1(FileName); },
+            .columns = ClientResultColumns(),
+            .printTitle = QStringLiteral("Riepilogo Clienti in archivio"),
+        },
+        .filters = {
+            {"txtCognome", QStringLiteral("Cognome:"), Cognome},
+            {"txtNome", QStringLiteral("Nome:"), Nome},
+            {"txtCodice", QStringLiteral("Codice Cliente:"), Codice},
+            {"txtCategoria", QStringLiteral("Categoria:"), Categoria},
+            {"txtCodFisc", QStringLiteral("Codice fiscale:"), CodFisc},
+            {"txtIva", QStringLiteral("Partita IVA:"), Iva},
+            {"txtZona", QStringLiteral("Denominazione Ditta:"), Zona},
+            {"txtProdotti", QStringLiteral("Servizi richiesti:"), Prodotti},
+            {"txtAcquisto", QStringLiteral("Pagamento rateale in corso:"), Acquisto},
+            {"txtNote", QStringLiteral("Note:"), Note},
+        },
+        .keys = &ClientImportKeys(),
+    };
+}
+
+} // namespace
+
+const ResultColumns &ClientResultColumns()
+{
+    static const ResultColumns columns = {
+        {QString(), {Cognome, Nome}, 28},
+        {QStringLiteral("  C.F. "), {CodFisc}, 16},
+        {QStringLiteral("  Ditta: "), {Zona}, 28},
+        {QStringLiteral("  Tel. "), {Recapito}, 14},
+        {QStringLiteral("  Note: "), {Note}},
+    };
+    return columns;
+}
+
+CallerKeys<FoundRecord> &ClientImportKeys()
+{
+    static CallerKeys<FoundRecord> keys;
+    return keys;
+}
+
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner) : TfrmRicerca(owner, ClientSearch())
+{
+}
+
+TfrmTrovaClienti::~TfrmTrovaClienti() = default;
+
+void TfrmTrovaClienti::Trova(QWidget *owner, const QString &key)
+{
+    auto dialog = std::make_unique<TfrmTrovaClienti>(owner);
+    dialog->lblMemory->setText(key);
+    ExecModal(*dialog);
+}

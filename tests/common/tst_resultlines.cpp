@@ -1,0 +1,181 @@
+#include "clients/SchedaCliente.h"
+#include "common/ArchiveFile.h"
+#include "common/ResultLines.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTest>
+
+using namespace SchedaCliente;
+
+namespace {
+
+Record Client(const QString &cognome, const QString &nome, const QString &note = QString())
+{
+    Record record(Layout());
+    record.setText(Cognome, cognome);
+    record.setText(Nome, nome);
+    record.setText(Note, note);
+    return record;
+}
+
+// Surname cut at 6, name at 4, then the note whole.
+const ResultColumns Narrow = {
+    {QString(), {Cognome}, 6},
+    {QStringLiteral(" / "), {Nome}, 4},
+    {QStringLiteral(" N: "), {Note}},
+};
+
+} // namespace
+
+class TestResultLines : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lineColumns_data()
+    {
+        QTest::addColumn<QString>("cognome");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("padded") << "Neri" << "Ada" << "vip" << "Neri   / Ada  N: vip";
+        QTest::newRow("cut at the width") << "Lombardi" << "Beatrice" << "x" << "Lombar / Beat N: x";
+        QTest::newRow("empty values are blank columns") << "" << "" << "" << "       /      N: ";
+        QTest::newRow("exactly the width") << "Rossii" << "Gino" << "a  b" << "Rossii / Gino N: a  b";
+    }
+    void lineColumns()
+    {
+        QFETCH(QString, cognome);
+        QFETCH(QString, nome);
+        QFETCH(QString, note);
+        QFETCH(QString, line);
+        const Record record = Client(cognome, nome, note);
+        QCOMPARE(BuildResultLine(Narrow, RecordView(Layout(), record.bytes())), line);
+    }
+
+    void joinedFieldsAreTrimmedAsOneValue()
+    {
+        const ResultColumns name = {{QString(), {Cognome, Nome}, 10}, {QStringLiteral("|"), {Note}}};
+        const Record noFirstName = Client(QStringLiteral("Rossi"), QString());
+        QCOMPARE(BuildResultLine(name, RecordView(Layout(), noFirstName.bytes())), QStringLiteral("Rossi     |"));
+    }
+
+    void order_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("firstBefore");
+        QTest::addColumn<bool>("secondBefore");
+        QTest::newRow("case of A to Z is equal") << "rossi" << "ROSSI" << false << false;
+        QTest::newRow("letter before underscore") << "zeta" << "_abc" << true << false;
+        QTest::newRow("small letter before underscore") << "Abc" << "_abc" << true << false;
+        QTest::newRow("accented after every letter") << "Zz" << "Àbc" << true << false;
+        QTest::newRow("accented not folded") << "àbc" << "Àbc" << false << true;
+        QTest::newRow("underscore before accented") << "_abc" << "Àbc" << true << false;
+        QTest::newRow("beginning before longer") << "Ross" << "rossi" << true << false;
+        QTest::newRow("first difference decides") << "Bianchi Z" << "bianco A" << true << false;
+    }
+    void order()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, firstBefore);
+        QFETCH(bool, secondBefore);
+        QCOMPARE(ResultLineLess(first, second), firstBefore);
+        QCOMPARE(ResultLineLess(second, first), secondBefore);
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QString>("surnameFilter");
+        QTest::addColumn<QString>("noteFilter");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList all = {"Rossi", "rossini", "Àlberti", "àlberti"};
+        QTest::newRow("no filter lists all") << "" << "" << all;
+        QTest::newRow("blanks only are not in use") << "   " << " " << all;
+        QTest::newRow("capitals find small letters") << "ROSS" << "" << QStringList{"Rossi", "rossini"};
+        QTest::newRow("typed text is not trimmed") << "rossi " << "" << QStringList{};
+        QTest::newRow("inner blank matches") << "" << "da " << QStringList{"rossini"};
+        QTest::newRow("accented capital not folded") << "À" << "" << QStringList{"Àlberti"};
+        QTest::newRow("every filter must match") << "i" << "tel" << QStringList{"Àlberti"};
+    }
+    void filters()
+    {
+        QFETCH(QString, surnameFilter);
+        QFETCH(QString, noteFilter);
+        QFETCH(QStringList, listed);
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("Clienti.pro"), Layout());
+        QVERIFY(archive.append(Client("Rossi", "Ada", "nessuna")));
+        QVERIFY(archive.append(Client("rossini", "Bea", "da chiamare")));
+        QVERIFY(archive.append(Client("Àlberti", "Ciro", "telefono")));
+        QVERIFY(archive.append(Client("àlberti", "Dino", "")));
+        const ResultColumns surname = {{QString(), {Cognome}}};
+        QStringList lines;
+        QVERIFY(CollectResultLines(archive, surname, {{Cognome, surnameFilter}, {Note, noteFilter}}, {}, lines));
+        QCOMPARE(lines, listed);
+    }
+
+    void conditionAndFailureKeepWhatWasRead()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("Clienti.pro"), Layout());
+        for (const char *name : {"Ada", "Bea", "Ciro"})
+            QVERIFY(archive.append(Client("Neri", name)));
+        QStringList lines;
+        QVERIFY(CollectResultLines(archive, {{QString(), {Nome}}}, {},
+                                   [](const RecordView &r) { return r.text(Nome) != "Bea"; }, lines));
+        QCOMPARE(lines, QStringList({"Ada", "Ciro"}));
+
+        const ArchiveFile missing(env.path("nessuna/Clienti.pro"), Layout());
+        lines.clear();
+        QVERIFY(!CollectResultLines(missing, {{QString(), {Nome}}}, {}, {}, lines));
+        QVERIFY(lines.isEmpty());
+    }
+
+    void sameLineLastRecordIsHandedLast()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("Clienti.pro"), Layout());
+        QVERIFY(archive.append(Client("Neri", "Ada", "prima")));
+        QVERIFY(archive.append(Client("Bruni", "Ada", "altra")));
+        QVERIFY(archive.append(Client("Neri", "Ada", "seconda")));
+        QList<int> positions;
+        QStringList notes;
+        QVERIFY(ForEachRecordWithLine(archive, {{QString(), {Cognome, Nome}}}, QStringLiteral("  Neri Ada "),
+                                      [&](const Record &record, int position) {
+                                          positions.append(position);
+                                          notes.append(record.text(Note));
+                                      }));
+        QCOMPARE(positions, QList<int>({1, 3}));
+        QCOMPARE(notes, QStringList({"prima", "seconda"}));
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("same");
+        QTest::addColumn<int>("found"); // -1: nothing
+        // lines: "alfa x", "beta", "gamma x", "delta"
+        QTest::newRow("new key starts at the first line") << 2 << "x" << false << 0;
+        QTest::newRow("same key moves on") << 0 << "x" << true << 2;
+        QTest::newRow("same key wraps") << 2 << "x" << true << 0;
+        QTest::newRow("selected line tested last") << 1 << "beta" << true << 1;
+        QTest::newRow("capitals fold") << 0 << "GAMMA" << false << 2;
+        QTest::newRow("empty key finds nothing") << 0 << "" << false << -1;
+        QTest::newRow("blank is part of the key") << 0 << "x " << false << -1;
+        QTest::newRow("not found") << 3 << "omega" << true << -1;
+    }
+    void find()
+    {
+        QFETCH(int, selected);
+        QFETCH(QString, key);
+        QFETCH(bool, same);
+        QFETCH(int, found);
+        const QStringList lines = {"alfa x", "beta", "gamma x", "delta"};
+        QCOMPARE(FindResultLine(lines, selected, key, same).value_or(-1), found);
+    }
+};
+
+QTEST_MAIN(TestResultLines)
+#include "tst_resultlines.moc"
