@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Messages.h"
 #include "common/Modal.h"
+#include "common/ValueTexts.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -40,7 +41,7 @@ QFont fontFor(const TextStyle &style)
 
 QString expandDate(const QString &text)
 {
-    return QString(text).replace(QStringLiteral("[DATE]"), ReportDateText());
+    return QString(text).replace(QStringLiteral("[DATE]"), DateText(Today()));
 }
 
 // A single-line memo shows its whole text on one line.
@@ -398,11 +399,6 @@ QString CutToWidth(const QString &text, const TextStyle &style, double widthMm)
             tooLong = middle;
     }
     return text.left(fits);
-}
-
-QString ReportDateText()
-{
-    return Today().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void SetPrinterChooserForTests(PrinterChooser chooser)

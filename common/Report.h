@@ -158,9 +158,6 @@ private:
 // The longest beginning of text that fits the width in the style: never wrapped.
 QString CutToWidth(const QString &text, const TextStyle &style, double widthMm);
 
-// Today's date as the reports write it.
-QString ReportDateText();
-
 // The print dialog stands between prepare and paper. Tests put a function here that sets
 // the printer up (a PDF file, a page range) and returns whether to print.
 using PrinterChooser = std::function<bool(QPrinter &printer, QWidget *parent, int pageCount)>;

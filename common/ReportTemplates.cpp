@@ -1,6 +1,7 @@
 #include "common/ReportTemplates.h"
 
 #include "common/Clock.h"
+#include "common/ValueTexts.h"
 
 #include <QLocale>
 
@@ -59,7 +60,7 @@ QString CardFooterText()
 {
     const QDateTime now = Now();
     const QLocale locale = QLocale::system();
-    return QStringLiteral("Stampa eseguita in data ") + now.date().toString(QStringLiteral("dd/MM/yyyy")) +
+    return QStringLiteral("Stampa eseguita in data ") + DateText(now.date()) +
            QStringLiteral(" alle ore ") + locale.toString(now.time(), timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 

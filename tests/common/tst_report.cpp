@@ -1,5 +1,6 @@
 #include "common/Clock.h"
 #include "common/ReportTemplates.h"
+#include "common/ValueTexts.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 
@@ -136,7 +137,7 @@ private slots:
         list.prepare();
         QCOMPARE(list.preparedPages().size(), 2);
         QVERIFY(list.preparedPages()[0].texts().contains(numberedLines(firstPageLines).last()));
-        QCOMPARE(list.preparedPages()[1].texts(), QStringList{"Stampa eseguita in data " + ReportDateText()});
+        QCOMPARE(list.preparedPages()[1].texts(), QStringList{"Stampa eseguita in data " + DateText(Today())});
     }
 
     void programTextsArePrintedLiterallyOnlyTemplateTextsExpandDate()
