@@ -92,7 +92,7 @@ ReportTemplate MakeSchedaInformativa()
     ReportTemplate sheet(QStringLiteral("Scheda informativa"));
     ReportPage page(QStringLiteral("Page1"));
     ReportObject logo(ObjectKind::Picture, QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13));
-    logo.picture = QStringLiteral(":/pictures/emblem.svg");
+    logo.picture = QStringLiteral(":/pictures/emblema.svg");
     page.objects.append(logo);
     page.objects.append(memoAt(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9), QStringLiteral("Titolo Scheda"),
                                style(QStringLiteral("Arial"), 16, Qt::AlignCenter, Qt::white), darkOrange));

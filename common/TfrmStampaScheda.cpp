@@ -4,32 +4,12 @@
 #include "common/ControlText.h"
 #include "common/Modal.h"
 #include "common/ReportTemplates.h"
+#include "common/WindowLook.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <memory>
-
-namespace {
-
-QLabel *textLine(QWidget *panel, const QString &text, int y)
-{
-    auto *line = new QLabel(text, panel);
-    line->setFont(PixelFont(QStringLiteral("Verdana"), 12));
-    line->setGeometry(64, y, 278, 16);
-    return line;
-}
-
-QLabel *picture(QWidget *panel, const QString &name, const QString &resource, int y)
-{
-    auto *image = new QLabel(panel);
-    image->setObjectName(name);
-    image->setGeometry(12, y, 44, 44);
-    SetPicture(image, resource);
-    return image;
-}
-
-} // namespace
 
 TfrmStampaScheda::TfrmStampaScheda(QWidget *owner, const CardPrintMember &printMember)
     : FixedDialog(owner, QStringLiteral(" Stampa scheda"), QSize(364, 287), Placement::CentredOnOwner),
@@ -39,49 +19,30 @@ TfrmStampaScheda::TfrmStampaScheda(QWidget *owner, const CardPrintMember &printM
     setObjectName(member.objectName);
     SetVerticalGradient(this, QColor(0x74, 0x94, 0xB3), Qt::white);
 
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panStampa"));
-    panel->setGeometry(8, 8, 348, 196);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
-
-    auto *titolo = new QLabel(QStringLiteral("Stampa scheda corrente"), panel);
-    titolo->setObjectName(QStringLiteral("lblTitolo"));
-    titolo->setFont(PixelFont(QStringLiteral("Verdana"), 16, true));
-    titolo->setStyleSheet(QStringLiteral("color: #A52A2A;"));
+    QWidget *panel = MakeRectangle(this, QStringLiteral("panStampa"), QRect(8, 8, 348, 196), Qt::white);
+    QLabel *titolo = MakeLabel(panel, QStringLiteral("lblTitolo"), QStringLiteral("Stampa scheda corrente"), QPoint(0, 8),
+                               PixelFont(QStringLiteral("Verdana"), 16, true), QColor(0xA5, 0x2A, 0x2A));
     titolo->setGeometry(0, 8, 348, 24);
     titolo->setAlignment(Qt::AlignCenter);
 
-    picture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/emblem.svg"), 42);
-    textLine(panel, QStringLiteral("Questa operazione provvederà a"), 40);
-    textLine(panel, QStringLiteral("stampare la scheda corrente su carta"), 56);
-    textLine(panel, QStringLiteral("con i dati immessi nei campi di testo."), 72);
-
-    auto *bar = new QLabel(panel);
-    bar->setObjectName(QStringLiteral("shpSeparatore"));
-    bar->setGeometry(12, 98, 324, 4);
-    bar->setStyleSheet(QStringLiteral("background: #708090;"));
-
-    picture(panel, QStringLiteral("imgStampante"), QStringLiteral(":/pictures/printer.svg"), 116);
-    textLine(panel, QStringLiteral("Premere il pulsante Stampa per"), 110);
-    textLine(panel, QStringLiteral("dare avvio alla stampa oppure"), 126);
-    textLine(panel, QStringLiteral("premere Annulla per annullare"), 142);
-    textLine(panel, QStringLiteral("l'operazione."), 158);
+    const QFont text = PixelFont(QStringLiteral("Verdana"), 12);
+    const auto line = [&](const QString &name, const QString &caption, int y) {
+        MakeLabel(panel, name, caption, QPoint(64, y), text);
+    };
+    MakePicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/emblema.svg"), QRect(12, 42, 44, 44));
+    line(QStringLiteral("lblRiga1"), QStringLiteral("Questa operazione provvederà a"), 40);
+    line(QStringLiteral("lblRiga2"), QStringLiteral("stampare la scheda corrente su carta"), 56);
+    line(QStringLiteral("lblRiga3"), QStringLiteral("con i dati immessi nei campi di testo."), 72);
+    MakeRectangle(panel, QStringLiteral("shpSeparatore"), QRect(12, 98, 324, 4), QColor(0x70, 0x80, 0x90));
+    MakePicture(panel, QStringLiteral("imgStampante"), QStringLiteral(":/pictures/printer.svg"), QRect(12, 116, 44, 44));
+    line(QStringLiteral("lblRiga4"), QStringLiteral("Premere il pulsante Stampa per"), 110);
+    line(QStringLiteral("lblRiga5"), QStringLiteral("dare avvio alla stampa oppure"), 126);
+    line(QStringLiteral("lblRiga6"), QStringLiteral("premere Annulla per annullare"), 142);
+    line(QStringLiteral("lblRiga7"), QStringLiteral("l'operazione."), 158);
 
     // Annulla comes first in the tab order; neither button is pressed by Enter or Esc.
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnAnnulla->setGeometry(24, 232, 137, 28);
-    btnStampa = new QPushButton(QStringLiteral("Stampa"), this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnStampa->setGeometry(203, 232, 137, 28);
-    for (QPushButton *button : {btnAnnulla, btnStampa}) {
-        button->setFont(PixelFont(QStringLiteral("Verdana"), 12));
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(24, 232, 137, 28));
+    btnStampa = MakeButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(203, 232, 137, 28));
     setTabOrder(btnAnnulla, btnStampa);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmStampaScheda::btnAnnullaClick);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmStampaScheda::btnStampaClick);
