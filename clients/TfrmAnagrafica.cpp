@@ -1,5 +1,6 @@
 #include "clients/TfrmAnagrafica.h"
 
+#include "clients/ClientSheet.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/CheckerWindows.h"
@@ -107,7 +108,7 @@ const QStringList &ProvinceCodes()
     return codes;
 }
 
-TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
+TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(MakeSchedaInformativa())
 {
     SchedaMember client;
     client.objectName = QStringLiteral("frmAnagrafica");
@@ -122,8 +123,8 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
     client.helpTitle = HelpTopic::Anagrafica;
     client.helpText = AnagraficaHelpText();
 
-    // Print, Export and the instalments due open windows of their own, which are wired
-    // here as they are built; until then those pictures do nothing.
+    // Export and the instalments due open windows of their own, which are wired here as
+    // they are built; until then those pictures do nothing.
     client.commands = {
         {"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {"cmdSalva"},
@@ -131,7 +132,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent)
         {"|"},
         {"cmdCartella"},
         {"cmdFile"},
-        {"cmdStampa"},
+        {"cmdStampa", {}, [this] { cmdStampaClick(); }},
         {"|"},
         {"cmdPrimo"},
         {"cmdIndietro"},
@@ -208,6 +209,12 @@ bool TfrmAnagrafica::datesAreValid()
 void TfrmAnagrafica::cmdTrovaClick()
 {
     TfrmTrovaClienti::Trova(this, QStringLiteral("clienti"));
+}
+
+void TfrmAnagrafica::cmdStampaClick()
+{
+    // The card as it stands on screen, saved or not.
+    PrintClientSheet(this, repScheda, [this](const QString &field) { return fieldText(QStringLiteral("txt") + field); });
 }
 
 void TfrmAnagrafica::btnCodFiscClick()

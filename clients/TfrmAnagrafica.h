@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Report.h"
 #include "common/TfrmScheda.h"
 
 // The client window: the office's clients in Clienti.pro, one card per client.
@@ -10,8 +11,12 @@ public:
     explicit TfrmAnagrafica(QWidget *parent = nullptr);
 
     void cmdTrovaClick();
+    void cmdStampaClick();
     void btnCodFiscClick();
     void btnEmailClick();
+
+    // The client sheet this window prints ("Scheda informativa").
+    report::ReportTemplate repScheda;
 
 private:
     bool datesAreValid();

@@ -1,9 +1,12 @@
 #include "clients/ClientSheet.h"
+#include "clients/TfrmAnagrafica.h"
 #include "common/Clock.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -116,6 +119,32 @@ private slots:
         QVERIFY(text.contains("Data di nascita:\n"));
         QVERIFY(text.contains("Note:\n"));
         QVERIFY(text.contains("Carta di credito: N. Scadenza:\n"));
+    }
+
+    void clientWindowPrintsTheUnsavedCardAsItStands()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0)));
+        PrintCapture printed(env.folder());
+        TfrmAnagrafica window;
+        window.show();
+        QTest::mouseClick(child<QWidget>(&window, "cmdNuovo"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(&window, "txtCognome"), "  Verdi");
+        QTest::keyClicks(child<QLineEdit>(&window, "txtNome"), "Giuseppe  ");
+        QTest::keyClicks(child<QLineEdit>(&window, "txtNote"), "Nota [DATE]");
+        QTest::mouseClick(child<QWidget>(&window, "cmdStampa"), Qt::LeftButton);
+        QCOMPARE(printed.files.size(), 1);
+        const QString text = printed.text();
+        QVERIFY(text.contains("SCHEDA INFORMATIVA CLIENTE"));
+        QVERIFY(text.contains("Cognome e nome: Verdi Giuseppe\n"));
+        // The new card's defaults are on screen, so they print.
+        QVERIFY(text.contains("Totale: Importo: € 0,00 Decorrenza: 05/03/2026 Scadenza: 05/03/2026"));
+        QVERIFY(text.contains("Note: Nota [DATE]\n"));
+        QVERIFY(text.contains("Stampa eseguita in data 05/03/2026 alle ore 10:00:00"));
+        // The window stays as it was: nothing saved, nothing cleared.
+        QCOMPARE(child<QLineEdit>(&window, "txtCognome")->text(), QStringLiteral("  Verdi"));
+        QCOMPARE(child<QLabel>(&window, "lblPosizione")->text(), QString());
+        QVERIFY(env.readFile("Clienti.pro").isEmpty());
     }
 };
 
