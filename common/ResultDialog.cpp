@@ -3,6 +3,7 @@
 #include "common/ArchiveFile.h"
 #include "common/FieldFilters.h"
 #include "common/Messages.h"
+#include "common/ReportTemplates.h"
 #include "common/TextRoutines.h"
 #include "common/WindowLook.h"
 
@@ -26,11 +27,6 @@ public:
         return {1600, QStyledItemDelegate::sizeHint(option, index).height()};
     }
 };
-
-// The list print: the title and the lines as they stand, through the list template.
-void PrintResultList(QWidget *, const QString &, const QStringList &)
-{
-}
 
 } // namespace
 
@@ -160,7 +156,7 @@ void ResultDialog::btnTrovaClick()
 
 void ResultDialog::btnStampaClick()
 {
-    PrintResultList(this, row.printTitle, lines());
+    PrintList(this, row.printTitle, lines());
 }
 
 void ResultDialog::btnChiudiClick()

@@ -3,6 +3,7 @@
 #include "clients/TfrmTrovaClienti.h"
 #include "common/ArchiveFile.h"
 #include "common/Modal.h"
+#include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -329,6 +330,29 @@ private slots:
             }
             QVERIFY(child<QWidget>(&dialog, "panAvvio")->isVisible()); // Enter never searched
         });
+    }
+
+    void stampaPrintsTheListAsItStandsAndKeepsIt()
+    {
+        TestEnvironment env;
+        PrintCapture printed(env.folder());
+        Append(env, {"Rossi", "Mario", "RSSMRA80A01H501U", "", "06123", "[DATE]"});
+        Append(env, {"Bianchi", "Anna", "", "", "", ""});
+        Open("clienti", [&](QDialog &dialog) {
+            Cerca(dialog);
+            const QStringList before = Lines(dialog);
+            QTest::mouseClick(child<QPushButton>(&dialog, "btnStampa"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(&dialog, "btnStampa"), Qt::LeftButton);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(Lines(dialog), before);
+        });
+        QCOMPARE(printed.files.size(), 2);
+        const QString text = printed.text();
+        QCOMPARE(PrintCapture::text(printed.files[0]), text);
+        QVERIFY(text.contains("Riepilogo Clienti in archivio"));
+        QVERIFY(text.indexOf("Bianchi Anna") < text.indexOf("Rossi Mario C.F. RSSMRA80A01H501U Ditta: Tel. 06123 Note: [DATE]"));
+        QCOMPARE(text.count("Rossi Mario"), 1);
+        QVERIFY(text.indexOf("Rossi Mario") < text.indexOf("Stampa eseguita in data "));
     }
 };
 
