@@ -88,11 +88,12 @@ QByteArray StringGridExport(const QString &sheetName, const QList<ExportColumn> 
 bool WriteExportFile(const QString &path, const QByteArray &bytes)
 {
     // Written in place rather than through a temporary file: a failure leaves what was
-    // written so far, and the user is told to close the file and try again.
+    // written so far, and the user is told to close the file and try again. Unbuffered,
+    // or a short write (a full disk) would be reported as whole.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written && file.error() == QFileDevice::NoError;
 }

@@ -7,6 +7,7 @@
 #include "common/ProgramFolder.h"
 #include "common/StatusHints.h"
 #include "common/TfrmGuida.h"
+#include "common/WindowLook.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -82,15 +83,18 @@ TfrmEsporta::TfrmEsporta(QWidget *owner, EsportaMember row)
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setGeometry(0, 0, ClientWidth, ClientHeight);
 
-    auto *shpBandaAlta = new QLabel(panContainer);
-    shpBandaAlta->setObjectName(QStringLiteral("shpBandaAlta"));
-    shpBandaAlta->setGeometry(0, 0, ClientWidth, BandHeight);
-    shpBandaAlta->setStyleSheet(QStringLiteral("background: white; border-bottom: 1px solid #C5D6E8;"));
+    const QColor bandColour(Qt::white);
+    QWidget *shpBandaAlta = MakeRectangle(panContainer, QStringLiteral("shpBandaAlta"),
+                                          QRect(0, 0, ClientWidth, BandHeight), bandColour);
+    QWidget *shpBandaBassa = MakeRectangle(panContainer, QStringLiteral("shpBandaBassa"),
+                                           QRect(0, StatusTop - 6, ClientWidth, ClientHeight - StatusTop + 6),
+                                           bandColour);
 
-    auto *shpBandaBassa = new QLabel(panContainer);
-    shpBandaBassa->setObjectName(QStringLiteral("shpBandaBassa"));
-    shpBandaBassa->setGeometry(0, StatusTop - 6, ClientWidth, ClientHeight - StatusTop + 6);
-    shpBandaBassa->setStyleSheet(QStringLiteral("background: white; border-top: 1px solid #C5D6E8;"));
+    panInfo = new QLabel(member.startStatus, panContainer);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setGeometry(12, StatusTop, ClientWidth - 24, ClientHeight - StatusTop - 6);
+    panInfo->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
+    auto *hints = new StatusHints(panInfo);
 
     struct Command {
         ClickableLabel *TfrmEsporta::*control;
@@ -107,23 +111,12 @@ TfrmEsporta::TfrmEsporta(QWidget *owner, EsportaMember row)
         {&TfrmEsporta::cmdEsci, "cmdEsci", ":/pictures/cmd_esci.svg",
          QStringLiteral("Esci da questo ambiente di lavoro."), &TfrmEsporta::cmdEsciClick},
     };
-
-    panInfo = new QLabel(member.startStatus, panContainer);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setGeometry(12, StatusTop, ClientWidth - 24, ClientHeight - StatusTop - 6);
-    QFont statusFont(QStringLiteral("Tahoma"));
-    statusFont.setPixelSize(12);
-    panInfo->setFont(statusFont);
-    auto *hints = new StatusHints(panInfo);
-
     int x = 8;
     for (const Command &command : commands) {
-        auto *picture = new ClickableLabel(panContainer);
-        picture->setObjectName(QString::fromLatin1(command.name));
-        picture->setGeometry(x, 8, 48, 48);
+        ClickableLabel *picture = MakeClickablePicture(panContainer, QString::fromLatin1(command.name),
+                                                       QString::fromLatin1(command.picture), QRect(x, 8, 48, 48));
         picture->setFocusPolicy(Qt::NoFocus);
         picture->setCursor(Qt::PointingHandCursor);
-        SetPicture(picture, QString::fromLatin1(command.picture));
         connect(picture, &ClickableLabel::clicked, this, command.action);
         hints->add(picture, command.hint);
         this->*command.control = picture;
@@ -147,8 +140,7 @@ TfrmEsporta::TfrmEsporta(QWidget *owner, EsportaMember row)
         grdRecords->setColumnWidth(c + 1, column.gridWidth);
     }
 
-    for (QWidget *background : {static_cast<QWidget *>(this), panContainer,
-                                static_cast<QWidget *>(shpBandaAlta), static_cast<QWidget *>(shpBandaBassa),
+    for (QWidget *background : {static_cast<QWidget *>(this), panContainer, shpBandaAlta, shpBandaBassa,
                                 static_cast<QWidget *>(grdRecords), grdRecords->viewport()})
         hints->add(background, QString());
 }

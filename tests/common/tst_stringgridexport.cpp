@@ -97,6 +97,16 @@ private slots:
         // A full disk: opening works, the write does not reach the file.
         QVERIFY(!WriteExportFile(QStringLiteral("/dev/full"), "abc"));
     }
+
+    void shortWriteFailsAndKeepsWhatWasWritten()
+    {
+        TestEnvironment env;
+        {
+            FileSizeLimit limit(4);
+            QVERIFY(!WriteExportFile(env.path("Prova.xls"), "abcdefgh"));
+        }
+        QCOMPARE(env.readFile("Prova.xls"), QByteArray("abcd"));
+    }
 };
 
 QTEST_MAIN(TestStringGridExport)
