@@ -2,11 +2,14 @@
 
 #include "clients/ClientSheet.h"
 #include "clients/SchedaCliente.h"
+#include "clients/TfrmDaRinnovare.h"
+#include "clients/TfrmExpClienti.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/CheckerWindows.h"
 #include "common/HelpTopics.h"
 #include "common/Messages.h"
 #include "common/Misc.h"
+#include "common/Modal.h"
 #include "common/TextRoutines.h"
 #include "common/TfrmCartella.h"
 
@@ -123,8 +126,6 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
     client.helpTitle = HelpTopic::Anagrafica;
     client.helpText = AnagraficaHelpText();
 
-    // Export and the instalments due open windows of their own, which are wired here as
-    // they are built; until then those pictures do nothing.
     client.commands = {
         {"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {"cmdSalva"},
@@ -140,9 +141,9 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
         {"cmdAvanti"},
         {"cmdUltimo"},
         {"|"},
-        {"cmdEsporta"},
-        {"cmdScaduti", QStringLiteral("Visualizza il riepilogo delle rate in scadenza o scadute."), {},
-         QStringLiteral("Rate")},
+        {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
+        {"cmdScaduti", QStringLiteral("Visualizza il riepilogo delle rate in scadenza o scadute."),
+         [this] { cmdScadutiClick(); }, QStringLiteral("Rate")},
         {"|"},
         {"cmdGuida"},
         {"cmdEsci"},
@@ -215,6 +216,18 @@ void TfrmAnagrafica::cmdStampaClick()
 {
     // The card as it stands on screen, saved or not.
     PrintClientSheet(this, repScheda, [this](const QString &field) { return fieldText(QStringLiteral("txt") + field); });
+}
+
+void TfrmAnagrafica::cmdEsportaClick()
+{
+    TfrmExpClienti window(this);
+    ExecModal(window);
+}
+
+void TfrmAnagrafica::cmdScadutiClick()
+{
+    TfrmDaRinnovare window(this);
+    ExecModal(window);
 }
 
 void TfrmAnagrafica::btnCodFiscClick()

@@ -12,6 +12,8 @@ public:
 
     void cmdTrovaClick();
     void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdScadutiClick();
     void btnCodFiscClick();
     void btnEmailClick();
 

@@ -1,7 +1,14 @@
-#include "clients/DaRinnovare.h"
 #include "clients/SchedaCliente.h"
+#include "clients/TfrmAnagrafica.h"
+#include "clients/TfrmDaRinnovare.h"
 #include "common/ArchiveFile.h"
+#include "common/Clock.h"
+#include "common/Modal.h"
 #include "tests/support/TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 
 using namespace SchedaCliente;
 
@@ -10,19 +17,41 @@ namespace {
 const QDate Oggi(2024, 5, 10);
 
 void AddClient(const TestEnvironment &env, const QString &cognome, const QString &scadenza,
-               const QString &preavviso)
+               const QString &preavviso, const QString &note = QString())
 {
     Record record(Layout());
     record.setText(Cognome, cognome);
     record.setText(Nome, QStringLiteral("Mario"));
     record.setText(Scadenza, scadenza);
     record.setText(Preavviso, preavviso);
+    record.setText(Note, note);
     QVERIFY(ArchiveFile(env.path(FileName), Layout()).append(record).has_value());
 }
 
 QString Line(const Record &record)
 {
-    return DaRinnovareLine(RecordView(Layout(), record.bytes()));
+    return BuildResultLine(DaRinnovareColumns(), RecordView(Layout(), record.bytes()));
+}
+
+// Opens the due list from the client window's command (the window shown and active, as
+// the launcher leaves it) and drives it.
+void OpenDueList(TfrmAnagrafica &client, const std::function<void(QDialog &)> &drive)
+{
+    client.show();
+    client.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&client));
+    SetModalDriverForTests([&](QDialog &dialog) {
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        drive(dialog);
+    });
+    QTest::mouseClick(child<QWidget>(&client, "cmdScaduti"), Qt::LeftButton);
+    SetModalDriverForTests({});
+}
+
+QString Text(TfrmAnagrafica &client, const char *field)
+{
+    return child<QLineEdit>(&client, field)->text();
 }
 
 } // namespace
@@ -80,27 +109,83 @@ private slots:
                                               "  Rata: € 1234567890,1234  Causale: Pratica di successione"));
     }
 
-    void listsTheDueClientsAndSkipsUnreadableOnes()
+    void listsTheDueClientsSortedAndSkipsUnreadableCards()
     {
         TestEnvironment env;
-        AddClient(env, "Alfa", "10/05/2024", "0");
-        AddClient(env, "Beta", "20/05/2024", "9");
+        FixClock(QDateTime(Oggi, QTime(9, 0)));
+        AddClient(env, "Zeta", "01/01/2020", "0");
+        AddClient(env, "beta", "20/05/2024", "9");
         AddClient(env, "Gamma", "non so", "0");
         AddClient(env, "Delta", "20/05/2024", "x");
         AddClient(env, "Epsilon", "20/05/2024", "10");
-        AddClient(env, "Zeta", "01/01/2020", "0");
-        const QStringList lines = DaRinnovareLines(env.path(FileName), Oggi);
+        AddClient(env, "alfa", "10/05/2024", "0");
+        TfrmAnagrafica client;
+        QStringList lines;
+        QString caption;
+        OpenDueList(client, [&](QDialog &list) {
+            caption = list.windowTitle();
+            QVERIFY(!list.findChild<QLabel *>("lblTrovate"));
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(&list, "txtTrova"));
+            lines = ListedLines(&list);
+            QTest::mouseClick(child<QWidget>(&list, "btnChiudi"), Qt::LeftButton);
+        });
+        QCOMPARE(caption, QStringLiteral(" Riepilogo rate in scadenza o scadute"));
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines[0].startsWith(QLatin1String("Alfa Mario ")));
+        QVERIFY(lines[0].startsWith(QLatin1String("alfa Mario ")));
         QVERIFY(lines[1].startsWith(QLatin1String("Epsilon Mario ")));
         QVERIFY(lines[2].startsWith(QLatin1String("Zeta Mario ")));
     }
 
-    void emptyOrMissingArchiveListsNothing()
+    void emptyArchiveListsNothing()
     {
         TestEnvironment env;
-        QVERIFY(DaRinnovareLines(env.path(FileName), Oggi).isEmpty());
-        QVERIFY(DaRinnovareLines(env.path("manca/Clienti.pro"), Oggi).isEmpty());
+        TfrmAnagrafica client;
+        int count = -1;
+        OpenDueList(client, [&](QDialog &list) {
+            count = int(ListedLines(&list).size());
+            QTest::mouseClick(child<QWidget>(&list, "btnChiudi"), Qt::LeftButton);
+        });
+        QCOMPARE(count, 0);
+    }
+
+    void doubleClickShowsTheClientInTheClientWindow()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(Oggi, QTime(9, 0)));
+        AddClient(env, "Neri", "01/05/2024", "0", "prima");
+        AddClient(env, "Bruni", "01/05/2024", "0", "seconda");
+        TfrmAnagrafica client;
+        bool closed = false;
+        OpenDueList(client, [&](QDialog &list) {
+            auto *records = child<QListWidget>(&list, "lstRecords");
+            const QPoint at = records->visualItemRect(records->item(1)).center(); // Neri
+            QTest::mouseClick(records->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(records->viewport(), Qt::LeftButton, {}, at);
+            closed = !list.isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(Text(client, "txtCognome"), QStringLiteral("Neri"));
+        QCOMPARE(Text(client, "txtNote"), QStringLiteral("prima"));
+        QCOMPARE(client.lblPosizione->text(), QStringLiteral("1"));
+    }
+
+    void newCardSavedWithItsDefaultsIsDueTheSameDay()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(Oggi, QTime(9, 0)));
+        TfrmAnagrafica client;
+        client.show();
+        QTest::keyClicks(child<QLineEdit>(&client, "txtCognome"), "Nuovo");
+        QTest::keyClicks(child<QLineEdit>(&client, "txtNome"), "Cliente");
+        QTest::mouseClick(child<QWidget>(&client, "cmdSalva"), Qt::LeftButton);
+        QStringList lines;
+        OpenDueList(client, [&](QDialog &list) {
+            lines = ListedLines(&list);
+            QTest::mouseClick(child<QWidget>(&list, "btnChiudi"), Qt::LeftButton);
+        });
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].startsWith(QLatin1String("Nuovo Cliente ")));
+        QVERIFY2(lines[0].contains(QStringLiteral("Scad. 10/05/2024  Rata: € 0,00")), qPrintable(lines[0]));
     }
 };
 

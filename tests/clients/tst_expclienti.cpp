@@ -1,4 +1,5 @@
 #include "clients/SchedaCliente.h"
+#include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/ArchiveFile.h"
 #include "common/ClickableLabel.h"
@@ -250,6 +251,27 @@ private slots:
         Click(window.cmdEsporta);
         QCOMPARE(FileRows(env.readFile("Clienti.xls")).size(), 4);
         QCOMPARE(env.opened, QStringList{env.path("Clienti.xls")});
+    }
+
+    void clientWindowExportCommandOpensIt()
+    {
+        TestEnvironment env;
+        AddThreeClients(env);
+        TfrmAnagrafica client;
+        client.show();
+        QString name;
+        QWidget *owner = nullptr;
+        int rows = -1;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            name = dialog.objectName();
+            owner = dialog.parentWidget();
+            rows = child<QTableWidget>(&dialog, "grdRecords")->rowCount();
+            QTest::mouseClick(child<QWidget>(&dialog, "cmdEsci"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QWidget>(&client, "cmdEsporta"), Qt::LeftButton);
+        QCOMPARE(name, QStringLiteral("frmExpClienti"));
+        QCOMPARE(owner, &client);
+        QCOMPARE(rows, 3);
     }
 
     void hintsHelpAndExit()

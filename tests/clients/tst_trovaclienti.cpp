@@ -34,15 +34,6 @@ void Append(const TestEnvironment &env, const Client &client)
     QVERIFY(ArchiveFile(env.path("Clienti.pro"), Layout()).append(record));
 }
 
-QStringList Lines(QDialog &dialog)
-{
-    QStringList lines;
-    auto *list = child<QListWidget>(&dialog, "lstRecords");
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
-}
-
 void Cerca(QDialog &dialog)
 {
     QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
@@ -111,12 +102,12 @@ private slots:
                      "+39 333 1234567890", "nota lunga, con virgole"});
         Open("clienti", [&](QDialog &dialog) {
             Cerca(dialog);
-            QCOMPARE(Lines(dialog),
+            QCOMPARE(ListedLines(&dialog),
                      QStringList({"Bartolomeo-Santangelo Gianfr  C.F. BRTGNF70B02F205X  Ditta: Studio Associato "
                                   "Bartolomeo   Tel. +39 333 123456  Note: nota lunga, con virgole",
                                   "Rossi Mario" + QString(17, ' ') + "  C.F. RSSMRA80A01H501U  Ditta: " + QString(28, ' ')
                                       + "  Tel. 06123" + QString(9, ' ') + "  Note: vip"}));
-            QCOMPARE(Lines(dialog).last().size(), 120);
+            QCOMPARE(ListedLines(&dialog).last().size(), 120);
             QCOMPARE(child<QLabel>(&dialog, "lblTrovate")->text(),
                      QStringLiteral("Il presente riepilogo contiene 2 schede."));
         });
@@ -150,7 +141,7 @@ private slots:
             QTest::keyClicks(child<QLineEdit>(&dialog, filter), typed);
             Cerca(dialog);
             QStringList found;
-            for (const QString &line : Lines(dialog))
+            for (const QString &line : ListedLines(&dialog))
                 found.append(line.section(' ', 0, 0));
             QCOMPARE(found, surnames);
             QCOMPARE(child<QLabel>(&dialog, "lblTrovate")->text(),
@@ -166,7 +157,7 @@ private slots:
         Open("clienti", [&](QDialog &dialog) {
             Cerca(dialog);
             QStringList found;
-            for (const QString &line : Lines(dialog))
+            for (const QString &line : ListedLines(&dialog))
                 found.append(line.section(' ', 0, 0));
             QCOMPARE(found, QStringList({"ariosto", "Bianca", "bianchi", "Zorzi", "_Zeta", "Èrcole"}));
         });
@@ -232,7 +223,7 @@ private slots:
         Open(key, [&](QDialog &dialog) {
             QTest::keyClicks(child<QLineEdit>(&dialog, "txtNome"), "ssandro");
             Cerca(dialog);
-            QCOMPARE(Lines(dialog).size(), 1);
+            QCOMPARE(ListedLines(&dialog).size(), 1);
             DoubleClickRow(dialog, 0);
             closed = !dialog.isVisible();
         });
@@ -340,11 +331,11 @@ private slots:
         Append(env, {"Bianchi", "Anna", "", "", "", ""});
         Open("clienti", [&](QDialog &dialog) {
             Cerca(dialog);
-            const QStringList before = Lines(dialog);
+            const QStringList before = ListedLines(&dialog);
             QTest::mouseClick(child<QPushButton>(&dialog, "btnStampa"), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(&dialog, "btnStampa"), Qt::LeftButton);
             QVERIFY(dialog.isVisible());
-            QCOMPARE(Lines(dialog), before);
+            QCOMPARE(ListedLines(&dialog), before);
         });
         QCOMPARE(printed.files.size(), 2);
         const QString text = printed.text();

@@ -7,6 +7,7 @@
 #include "common/ProgramFolder.h"
 
 #include <QFile>
+#include <QListWidget>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -67,4 +68,14 @@ FileSizeLimit::~FileSizeLimit()
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(previous);
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+QStringList ListedLines(QWidget *dialog)
+{
+    QStringList lines;
+    if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstRecords"))) {
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+    }
+    return lines;
 }

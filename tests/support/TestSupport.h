@@ -48,6 +48,9 @@ private:
     long long previous;
 };
 
+// The lines of a search dialog's or list window's lstRecords, in the order shown.
+QStringList ListedLines(QWidget *dialog);
+
 // Finds a child by objectName and fails the test when it is missing.
 template <typename T>
 T *child(QObject *parent, const QString &name);

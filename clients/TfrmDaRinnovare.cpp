@@ -1,0 +1,61 @@
+#include "clients/TfrmDaRinnovare.h"
+
+#include "clients/SchedaCliente.h"
+#include "clients/TfrmTrovaClienti.h"
+#include "common/Clock.h"
+#include "common/ProgramFolder.h"
+#include "common/TextRoutines.h"
+
+using namespace SchedaCliente;
+
+namespace {
+
+ElencoMember DaRinnovare()
+{
+    return {
+        .result = {
+            .objectName = QStringLiteral("frmDaRinnovare"),
+            .caption = QStringLiteral(" Riepilogo rate in scadenza o scadute"),
+            .layout = &Layout(),
+            .archivePath = [] { return ProgramFolder() + QString::fromLatin1(FileName); },
+            .columns = DaRinnovareColumns(),
+            .printTitle = QStringLiteral("Riepilogo rate in scadenza o scadute"),
+        },
+        // A card whose dates cannot be read is left out and the list goes on, so that
+        // one mistyped card does not hide every client after it.
+        .condition = [](const RecordView &client) {
+            return RataDaRinnovare(client.text(Scadenza), client.text(Preavviso), Today()).value_or(false);
+        },
+        // Into the client window, as a client chosen in the client search.
+        .load = [](const FoundRecord &found) { ClientImportKeys().Deliver(QStringLiteral("clienti"), found); },
+    };
+}
+
+} // namespace
+
+const ResultColumns &DaRinnovareColumns()
+{
+    static const ResultColumns columns = {
+        {QString(), {Cognome, Nome}, 30},
+        {QStringLiteral("  Tel. "), {Recapito}, 12},
+        {QStringLiteral("  Scad. "), {Scadenza}, 10},
+        {QStringLiteral("  Rata: € "), {Rata}, 15},
+        {QStringLiteral("  Causale: "), {Acquisto}},
+    };
+    return columns;
+}
+
+std::optional<bool> RataDaRinnovare(const QString &scadenza, const QString &preavviso, QDate today)
+{
+    const std::optional<QDate> due = ReadDateText(scadenza);
+    const QString days = TrimText(preavviso);
+    if (!due || days.isEmpty() || !IsStrANumber(days))
+        return std::nullopt;
+    return due->addDays(-days.toLongLong()) <= today;
+}
+
+TfrmDaRinnovare::TfrmDaRinnovare(QWidget *owner) : TfrmElenco(owner, DaRinnovare())
+{
+}
+
+TfrmDaRinnovare::~TfrmDaRinnovare() = default;
