@@ -55,7 +55,7 @@ TfrmRicerca::TfrmRicerca(QWidget *owner, RicercaMember member)
         auto *edit = new QLineEdit(panAvvio);
         edit->setObjectName(control);
         edit->setGeometry(x, y + 20, 407, 30);
-        edit->setFont(PixelFont(verdana, 16, search.boldFilters));
+        edit->setFont(PixelFont(verdana, 12, search.boldFilters));
         InstallHighlight(edit, highlight);
         filters.append({edit, spec.field});
     }
