@@ -18,7 +18,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     setObjectName(QStringLiteral("frmGuida"));
     SetVerticalGradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
-    auto *panContainer = new QWidget(this);
+    panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setGeometry((670 - 642) / 2, (572 - 540) / 2, 642, 540);
 
@@ -77,8 +77,10 @@ void TfrmGuida::ShowTopic(QWidget *owner, const QString &title, const QString &t
 
 void TfrmGuida::showEvent(QShowEvent *event)
 {
-    // The window's outer size, frame included, as the office has always seen it.
+    // The window's outer size, frame included, as the office has always seen it; the
+    // panel stays in the middle.
     setFixedSize(676, 598);
+    panContainer->move((width() - panContainer->width()) / 2, (height() - panContainer->height()) / 2);
     FixedDialog::showEvent(event);
 }
 

@@ -28,6 +28,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QWidget *panContainer;
+
     void lnkWebClick();
     void btnChiudiClick();
 };

@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 namespace {
@@ -161,9 +160,7 @@ void TfrmScheda::build(SchedaMember member)
     row = std::move(member);
     setObjectName(row.objectName);
     setWindowTitle(QStringLiteral(" Causaria - ") + row.title);
-    // Maximised; without a window manager to do it, as large as the screen allows.
-    setWindowState(Qt::WindowMaximized);
-    resize(screen() ? screen()->availableGeometry().size() : QSize(1024, 740));
+    MakeFullScreenWindow(this);
     SetVerticalGradient(this, QColor(0x40, 0x8A, 0xB3), Qt::white);
 
     const int containerHeight = toolbarHeight + gap + row.recordHeight + gap + infoHeight;

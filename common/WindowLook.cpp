@@ -23,6 +23,14 @@ void CentreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
+void MakeFullScreenWindow(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    window->setGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 740));
+    // After placing it: placing a maximised window takes it out of that state.
+    window->setWindowState(Qt::WindowMaximized);
+}
+
 QFont PixelFont(const QString &family, int pixels, bool bold)
 {
     QFont font(family);

@@ -20,6 +20,9 @@ class QWidget;
 // A long-lived window with a fixed client area and a title bar without buttons.
 void MakeFixedWindow(QWidget *window, int clientWidth, int clientHeight);
 void CentreOnScreen(QWidget *window);
+// A long-lived window that fills the screen: maximised and, for a platform without a
+// window manager to maximise it, placed over the screen's free area.
+void MakeFullScreenWindow(QWidget *window);
 
 // Layout sizes are pixels, so font sizes are too.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);

@@ -53,4 +53,6 @@ void createLongLivedWindows()
     });
 
     frmPassword->show();
+    // The first window takes the keyboard, with no window manager to hand it over either.
+    frmPassword->activateWindow();
 }

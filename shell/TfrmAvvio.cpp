@@ -32,8 +32,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Causaria"));
-    resize(1016, 713);
-    setWindowState(Qt::WindowMaximized);
+    MakeFullScreenWindow(this);
     SetVerticalGradient(this, QColor(0x40, 0x8A, 0xB3), Qt::white);
 
     panContainer = new QWidget(this);

@@ -19,8 +19,10 @@ private slots:
         QPointer<QDialog> seen;
         QString title, text;
         QSize size;
+        QRect panel;
         SetModalDriverForTests([&](QDialog &dialog) {
             seen = &dialog;
+            panel = child<QWidget>(&dialog, "panContainer")->geometry();
             title = child<QLabel>(&dialog, "lblTitolo")->text();
             text = child<QPlainTextEdit>(&dialog, "txtGuida")->toPlainText();
             size = dialog.size();
@@ -32,6 +34,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Applicazione Anagrafica Clienti."));
         QCOMPARE(text, QStringLiteral("Uno.\n\nDue."));
         QCOMPARE(size, QSize(676, 598));
+        // The panel stays in the middle of the window at its shown size.
+        QCOMPARE(panel.center(), QRect(QPoint(0, 0), size).center());
         QVERIFY(seen.isNull());
     }
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -47,6 +48,9 @@ private slots:
     void opensMaximisedWithCaptionAndEveryPicture()
     {
         TfrmAvvio launcher;
+        // Without a window manager nothing maximises the window: it must already cover
+        // the screen on its own.
+        QCOMPARE(launcher.geometry(), launcher.screen()->availableGeometry());
         launcher.show();
         QCOMPARE(launcher.windowTitle(), QStringLiteral(" Causaria"));
         QVERIFY(launcher.windowState() & Qt::WindowMaximized);
