@@ -432,6 +432,27 @@ private slots:
         SetLauncher({});
     }
 
+    void reopenedWindowHighlightsOnlyTheFirstField()
+    {
+        TestEnvironment env;
+        SetLauncher([] {});
+        ClientWindow client;
+        client.type("txtNome", "Mario");
+        QVERIFY(child<QWidget>(&client.window, "effNome")->isVisible());
+        client.click("cmdEsci");
+        client.window.show();
+        client.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&client.window));
+        QCOMPARE(client.focused(), QStringLiteral("txtCognome"));
+        QStringList shown;
+        for (QWidget *highlight : client.window.findChildren<QWidget *>(QRegularExpression("^eff"))) {
+            if (highlight->isVisible())
+                shown.append(highlight->objectName());
+        }
+        QCOMPARE(shown, QStringList{"effCognome"});
+        SetLauncher({});
+    }
+
     void attachmentsTravelWithTheCard()
     {
         TestEnvironment env;
