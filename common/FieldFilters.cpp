@@ -43,9 +43,14 @@ void showOnly(QWidget *highlight)
 
 } // namespace
 
+namespace {
+const char highlightOfField[] = "causariaHighlight";
+}
+
 void InstallHighlight(QWidget *field, QWidget *highlight)
 {
     highlight->hide();
+    field->setProperty(highlightOfField, QVariant::fromValue(QPointer<QWidget>(highlight)));
     new EventHook(field, [highlight](QEvent *event) {
         if (event->type() == QEvent::FocusIn) {
             showOnly(highlight);
@@ -69,4 +74,10 @@ void InstallEnterAction(QWidget *field, std::function<void()> action)
         action();
         return true;
     });
+}
+
+void ShowHighlightOf(QWidget *field)
+{
+    if (const auto highlight = qvariant_cast<QPointer<QWidget>>(field->property(highlightOfField)))
+        showOnly(highlight);
 }
