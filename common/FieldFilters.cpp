@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -25,14 +27,33 @@ private:
     Handler handler;
 };
 
+// Shows highlight and hides the one shown before it in the same window. The focus can move
+// while its window is inactive (hidden, or behind a message box) without a focus-out for
+// the field it leaves, so that field's highlight is put out here instead.
+void showOnly(QWidget *highlight)
+{
+    static const char shownHighlight[] = "causariaShownHighlight";
+    QWidget *window = highlight->window();
+    const auto previous = qvariant_cast<QPointer<QWidget>>(window->property(shownHighlight));
+    if (previous && previous != highlight)
+        previous->hide();
+    window->setProperty(shownHighlight, QVariant::fromValue(QPointer<QWidget>(highlight)));
+    highlight->show();
+}
+
 } // namespace
+
+namespace {
+const char highlightOfField[] = "causariaHighlight";
+}
 
 void InstallHighlight(QWidget *field, QWidget *highlight)
 {
     highlight->hide();
+    field->setProperty(highlightOfField, QVariant::fromValue(QPointer<QWidget>(highlight)));
     new EventHook(field, [highlight](QEvent *event) {
         if (event->type() == QEvent::FocusIn) {
-            highlight->show();
+            showOnly(highlight);
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -53,4 +74,10 @@ void InstallEnterAction(QWidget *field, std::function<void()> action)
         action();
         return true;
     });
+}
+
+void ShowHighlightOf(QWidget *field)
+{
+    if (const auto highlight = qvariant_cast<QPointer<QWidget>>(field->property(highlightOfField)))
+        showOnly(highlight);
 }

@@ -11,6 +11,11 @@ class QWidget;
 // Losing the focus to a message box or a popup keeps it shown.
 void InstallHighlight(QWidget *field, QWidget *highlight);
 
+// Shows field's highlight (and puts out the window's other one) at once. For a focus
+// given while the window is inactive, which reaches the field only when the window is
+// activated again, or never when no window manager activates it.
+void ShowHighlightOf(QWidget *field);
+
 // Runs the action when Enter (main or keypad) is pressed in the field; the key goes no
 // further, so it never presses a default button.
 void InstallEnterAction(QWidget *field, std::function<void()> action);

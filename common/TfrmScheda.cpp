@@ -618,8 +618,12 @@ void TfrmScheda::showRecord(const Record &record, int position)
 void TfrmScheda::focusField(const QString &control)
 {
     const int at = byName.value(control, -1);
-    if (at >= 0)
-        bound.at(at).control->setFocus(Qt::OtherFocusReason);
+    if (at < 0)
+        return;
+    QWidget *field = bound.at(at).control;
+    field->setFocus(Qt::OtherFocusReason);
+    // After a message box the window may not be active yet: the highlight moves now.
+    ShowHighlightOf(field);
 }
 
 bool TfrmScheda::requireText(const char *control, const QString &message)

@@ -432,6 +432,42 @@ private slots:
         SetLauncher({});
     }
 
+    // A focus given while the window is not active (reopened from hidden, or behind the
+    // message box of a Save check) must leave one highlight, on the field given it.
+    void oneHighlightWhenTheFocusMovesInAnInactiveWindow()
+    {
+        TestEnvironment env;
+        SetLauncher([] {});
+        ClientWindow client;
+        auto shownHighlights = [&client] {
+            QStringList shown;
+            for (QWidget *highlight : client.window.findChildren<QWidget *>(QRegularExpression("^eff"))) {
+                if (highlight->isVisible())
+                    shown.append(highlight->objectName());
+            }
+            return shown;
+        };
+        client.type("txtNome", "Mario");
+        QCOMPARE(shownHighlights(), QStringList{"effNome"});
+        client.click("cmdEsci");
+        client.window.show();
+        client.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&client.window));
+        QCOMPARE(client.focused(), QStringLiteral("txtCognome"));
+        QCOMPARE(shownHighlights(), QStringList{"effCognome"});
+
+        client.type("txtRata", "5");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        client.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(),
+                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del Cliente."));
+        QCOMPARE(shownHighlights(), QStringList{"effCognome"});
+        SetLauncher({});
+    }
+
     void attachmentsTravelWithTheCard()
     {
         TestEnvironment env;
