@@ -41,11 +41,9 @@ void showOnly(QWidget *highlight)
     highlight->show();
 }
 
-} // namespace
-
-namespace {
 const char highlightOfField[] = "causariaHighlight";
-}
+
+} // namespace
 
 void InstallHighlight(QWidget *field, QWidget *highlight)
 {
