@@ -7,7 +7,9 @@
 #include "shell/TfrmPassword.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -20,11 +22,24 @@ void applyProgramFormats()
     QLocale::setDefault(italian);
 }
 
+// Qt's own dialogs (file chooser, print dialog, calendar) speak Italian too. Without the
+// translations installed they stay in English, which is no reason to stop.
+void loadQtTranslations()
+{
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 } // namespace
 
 void createLongLivedWindows()
 {
     applyProgramFormats();
+    loadQtTranslations();
     // Windows hide themselves when they show the next one; the program ends only
     // through its exit commands.
     QApplication::setQuitOnLastWindowClosed(false);
