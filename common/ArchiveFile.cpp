@@ -1,18 +1,51 @@
 #include "common/ArchiveFile.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/file.h>
 
 namespace {
 
 // Scans read this much at a time, whatever the record size.
 constexpr qint64 ScanBlockBytes = qint64(4) << 20;
 
-bool OpenArchive(QFile &file)
+// How long an operation waits for another copy of the program to let go of the file.
+constexpr int LockWaitMs = 3000;
+
+enum class Access { Read, Write };
+
+// The program folder may be shared by several copies of the program: two appends at the
+// same moment would take the same position and one record would be lost. Each operation
+// therefore holds the file while it works, shared to read and alone to write; the lock
+// goes with the close. A holder that does not let go in time makes the operation fail
+// (the user sees the archive message and can try again) rather than freeze the window.
+// Where the file system has no locks, the operation goes on as it always did.
+bool LockArchive(QFile &file, Access access)
+{
+    const int operation = (access == Access::Write ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    const QDeadlineTimer deadline(LockWaitMs);
+    for (;;) {
+        if (::flock(file.handle(), operation) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+}
+
+bool OpenArchive(QFile &file, Access access)
 {
     // ReadWrite creates a missing file and leaves an existing one as it is.
-    return file.open(QIODevice::ReadWrite);
+    return file.open(QIODevice::ReadWrite) && LockArchive(file, access);
 }
 
 // Ends a successful operation: what is still buffered must reach the file.
@@ -43,7 +76,7 @@ ArchiveFile::ArchiveFile(const QString &path, const RecordLayout &layout)
 std::optional<int> ArchiveFile::count() const
 {
     QFile file(m_path);
-    if (!OpenArchive(file))
+    if (!OpenArchive(file, Access::Read))
         return std::nullopt;
     const qint64 size = file.size();
     if (!CloseArchive(file))
@@ -54,7 +87,7 @@ std::optional<int> ArchiveFile::count() const
 std::optional<Record> ArchiveFile::read(int position) const
 {
     QFile file(m_path);
-    if (!OpenArchive(file))
+    if (!OpenArchive(file, Access::Read))
         return std::nullopt;
     const int size = m_layout->size();
     if (position < 1 || position > file.size() / size || !file.seek(OffsetOf(position, size)))
@@ -71,7 +104,7 @@ bool ArchiveFile::overwrite(int position, const Record &record) const
     if (record.bytes().size() != size)
         return false;
     QFile file(m_path);
-    if (!OpenArchive(file))
+    if (!OpenArchive(file, Access::Write))
         return false;
     if (position < 1 || position > file.size() / size)
         return false;
@@ -84,7 +117,7 @@ std::optional<int> ArchiveFile::append(const Record &record) const
     if (record.bytes().size() != size)
         return std::nullopt;
     QFile file(m_path);
-    if (!OpenArchive(file))
+    if (!OpenArchive(file, Access::Write))
         return std::nullopt;
     const auto position = int(file.size() / size) + 1;
     if (!WriteRecordAt(file, OffsetOf(position, size), record.bytes()))
@@ -95,7 +128,7 @@ std::optional<int> ArchiveFile::append(const Record &record) const
 bool ArchiveFile::scan(const std::function<void(int, const RecordView &)> &visit) const
 {
     QFile file(m_path);
-    if (!OpenArchive(file))
+    if (!OpenArchive(file, Access::Read))
         return false;
     const int size = m_layout->size();
     const qint64 total = file.size() / size;

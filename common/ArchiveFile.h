@@ -11,9 +11,11 @@
 // position. Every call opens the file for reading and writing (creating it empty when
 // it is missing, never truncating it), does its work and closes it again, so nothing
 // is held open between two user actions. A trailing partial record is neither counted
-// nor read. Failures (the file cannot be opened, a position outside the archive, a
-// short read or write, a failed flush) are returned to the caller; nothing is shown
-// or logged here.
+// nor read. While a call works it holds the file, shared to read and alone to write,
+// so that copies of the program sharing the folder never write over each other.
+// Failures (the file cannot be opened, a position outside the archive, a short read or
+// write, a failed flush, another copy holding the file too long) are returned to the
+// caller; nothing is shown or logged here.
 class ArchiveFile
 {
 public:

@@ -6,11 +6,31 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <csignal>
+#include <QElapsedTimer>
 
+#include <csignal>
+#include <future>
+
+#include <sys/file.h>
 #include <sys/resource.h>
 
 namespace {
+
+// Another copy of the program working on the same file: holds it with the given lock
+// until destroyed.
+class OtherCopy
+{
+public:
+    OtherCopy(const QString &path, int lock) : file(path)
+    {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(file.handle(), lock | LOCK_NB), 0);
+    }
+    void letGo() { file.close(); }
+
+private:
+    QFile file;
+};
 
 // A small record kind keeps the fixtures readable: 3 + 6 = 9 bytes.
 constexpr FieldSpec TinyTable[] = {{"Codice", 2}, {"Nome", 5}};
@@ -195,6 +215,44 @@ private slots:
         QVERIFY(inOrder);
         QCOMPARE(expected, 2501);
         QCOMPARE(archive.read(2500)->text(u"Numero01"), QStringLiteral("2500"));
+    }
+
+    void writersWaitForAnotherCopyAndReadersShare()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("Clienti.pro"), Tiny());
+        QCOMPARE(archive.append(TinyRecord("01", "Rossi")), std::optional<int>(1));
+
+        // While another copy reads, this one reads too and does not wait.
+        {
+            OtherCopy reader(archive.path(), LOCK_SH);
+            QElapsedTimer timer;
+            timer.start();
+            QCOMPARE(archive.count(), std::optional<int>(1));
+            QVERIFY(timer.elapsed() < 1000);
+        }
+
+        // While another copy writes, an append waits for it, then takes the next position.
+        OtherCopy writer(archive.path(), LOCK_EX);
+        auto appended = std::async(std::launch::async, [&] { return archive.append(TinyRecord("02", "Bianchi")); });
+        QCOMPARE(appended.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+        QCOMPARE(QFileInfo(archive.path()).size(), qint64(Tiny().size()));
+        writer.letGo();
+        QCOMPARE(appended.get(), std::optional<int>(2));
+        QCOMPARE(ScanCodes(archive), QStringList({"1:01", "2:02"}));
+    }
+
+    void aCopyThatNeverLetsGoMakesTheOperationFail()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("Clienti.pro"), Tiny());
+        QCOMPARE(archive.append(TinyRecord("01", "Rossi")), std::optional<int>(1));
+        const QByteArray before = env.readFile("Clienti.pro");
+
+        OtherCopy writer(archive.path(), LOCK_EX);
+        QCOMPARE(archive.append(TinyRecord("02", "Bianchi")), std::optional<int>());
+        QVERIFY(!archive.read(1));
+        QCOMPARE(env.readFile("Clienti.pro"), before);
     }
 
     void failureMessageHasItsOwnLineBreak()
