@@ -29,9 +29,9 @@ NumericKeyFilter::NumericKeyFilter(Accepts accepts, EnterAction onEnter, QObject
 {
 }
 
-bool NumericKeyFilter::Passes(const QKeyEvent &event, Accepts accepts)
+bool IsEditingKey(int key)
 {
-    switch (event.key()) {
+    switch (key) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Left:
@@ -43,8 +43,14 @@ bool NumericKeyFilter::Passes(const QKeyEvent &event, Accepts accepts)
     case Qt::Key_AltGr:
         return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool NumericKeyFilter::Passes(const QKeyEvent &event, Accepts accepts)
+{
+    if (IsEditingKey(event.key()))
+        return true;
     // A shortcut (Ctrl+V, Ctrl+Z, ...) types nothing, whatever its text says.
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;

@@ -475,20 +475,7 @@ bool TfrmScheda::eventFilter(QObject *watched, QEvent *event)
 bool TfrmScheda::pickListKey(QEvent *event) const
 {
     // A pick list takes no typing: only the keys that edit what is there pass.
-    auto *key = static_cast<QKeyEvent *>(event);
-    switch (key->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-        return false;
-    default:
-        return true;
-    }
+    return !IsEditingKey(static_cast<QKeyEvent *>(event)->key());
 }
 
 void TfrmScheda::afterKeyRelease(QWidget *control, FieldKind kind)
