@@ -20,6 +20,17 @@ QString decode(const QByteArray &bytes)
     return utf8.hasError() ? DecodeWindows1252(bytes) : text;
 }
 
+// A byte-order mark that is not the file's first character (a file saved twice with a
+// mark, or two files joined) is invisible in an editor: at the start of a line it must
+// not become part of a section or key name, or the file would look right and read empty.
+QString TrimLine(const QString &raw)
+{
+    QString line = TrimText(raw);
+    while (line.startsWith(QChar(0xFEFF)))
+        line = TrimText(line.mid(1));
+    return line;
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return UpperAZ(a) == UpperAZ(b);
@@ -52,7 +63,7 @@ void TIniFile::parse(const QString &text)
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
     for (const QString &raw : normalised.split(QLatin1Char('\n'))) {
-        const QString line = TrimText(raw);
+        const QString line = TrimLine(raw);
         if (line.isEmpty())
             continue; // empty lines are laid out afresh on writing
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {

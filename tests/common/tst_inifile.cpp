@@ -52,6 +52,25 @@ private slots:
         QTest::newRow("utf-8 without mark") << QByteArray("[S]\nK=S\xC3\xAC\n") << u"S\u00ec"_qs;
         QTest::newRow("windows-1252") << QByteArray("[S]\nK=S\xEC \x80\x96\x81\n") << u"S\u00ec \u20ac\u2013\u0081"_qs;
         QTest::newRow("utf-16 with mark") << QByteArray("\xFF\xFE[\0S\0]\0\n\0K\0=\0S\0\xEC\0", 18) << u"S\u00ec"_qs;
+        QTest::newRow("utf-8, mark twice") << Bom + Bom + "[S]\nK=S\xC3\xAC\n" << u"S\u00ec"_qs;
+    }
+
+    // Marks that are not the first character, as joined or twice-saved files have them,
+    // are invisible in an editor and must not hide the section or key after them.
+    void markInsideTheFileIsNoPartOfAName_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("before a later section") << QByteArray("[A]\nX=1\n") + Bom + "[S]\nK=v\n";
+        QTest::newRow("before a key") << QByteArray("[S]\n") + Bom + "K=v\n";
+        QTest::newRow("before a key, cr only") << QByteArray("[S]\r") + Bom + " K=v\r";
+        QTest::newRow("after blanks") << QByteArray("[S]\n  ") + Bom + Bom + "K=v\n";
+    }
+    void markInsideTheFileIsNoPartOfAName()
+    {
+        QFETCH(QByteArray, bytes);
+        TestEnvironment env;
+        env.writeFile("a.ini", bytes);
+        QCOMPARE(TIniFile(env.path("a.ini")).ReadString("S", "K"), "v");
     }
     void encodingsAreReadAndRewrittenAsUtf8()
     {
