@@ -51,7 +51,12 @@ std::optional<bool> RataDaRinnovare(const QString &scadenza, const QString &prea
     const QString days = TrimText(preavviso);
     if (!due || days.isEmpty() || !IsStrANumber(days))
         return std::nullopt;
-    return due->addDays(-days.toLongLong()) <= today;
+    // A count of days too large for a number, or taking the date back before the
+    // calendar's first day, reaches back past any due date: the instalment is due.
+    bool counted = false;
+    const qlonglong notice = days.toLongLong(&counted);
+    const QDate warnFrom = counted ? due->addDays(-notice) : QDate();
+    return !warnFrom.isValid() || warnFrom <= today;
 }
 
 TfrmDaRinnovare::TfrmDaRinnovare(QWidget *owner) : TfrmElenco(owner, DaRinnovare())

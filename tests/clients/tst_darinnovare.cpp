@@ -77,6 +77,9 @@ private slots:
         QTest::newRow("notice empty") << "10/05/2024" << "" << std::optional<bool>();
         QTest::newRow("notice not a number") << "10/05/2024" << "1a" << std::optional<bool>();
         QTest::newRow("notice negative") << "10/05/2024" << "-5" << std::optional<bool>();
+        QTest::newRow("notice back before the calendar") << "10/05/2099" << "999999999999999999" << std::optional<bool>(true);
+        QTest::newRow("notice too large to count") << "10/05/2099" << "99999999999999999999" << std::optional<bool>(true);
+        QTest::newRow("notice of many leading zeros") << "20/05/2024" << "0000000000000000000000009" << std::optional<bool>(false);
     }
 
     void dueCondition()
