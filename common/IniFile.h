@@ -16,9 +16,10 @@
 //
 // The file is read as UTF-8 unless a byte-order mark names another encoding; a file
 // without a mark that is not valid UTF-8 was written by hand in the Windows code page
-// and is read as Windows-1252, so that rewriting it does not damage it. It is always
-// written as UTF-8 with a byte-order mark, LF line ends and one empty line after each
-// section.
+// and is read as Windows-1252, so that rewriting it does not damage it. A mark at the
+// start of a later line (a file saved twice with one, or two files joined) is read as
+// a blank. It is always written as UTF-8 with a byte-order mark, LF line ends and one
+// empty line after each section.
 class TIniFile
 {
 public:
