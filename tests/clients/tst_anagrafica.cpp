@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/Launcher.h"
 #include "common/Modal.h"
+#include "common/ValueTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -317,6 +318,54 @@ private slots:
             shown += highlight->isVisible() ? 1 : 0;
         QCOMPARE(shown, 1);
         QVERIFY(child<QWidget>(&client.window, "effCognome")->isVisible());
+    }
+
+    // Records written by a damaged or foreign file: every byte value in the texts and
+    // length bytes above the width. Shown and saved over unchanged, every field keeps
+    // its text (money fields are normalised by Save) and nothing else of the file moves.
+    void damagedRecordsShownAndSavedOverKeepEveryField()
+    {
+        using namespace SchedaCliente;
+        TestEnvironment env;
+        QByteArray file;
+        for (int copy = 0; copy < 2; ++copy) {
+            QByteArray bytes(Size, '\0');
+            for (const RecordField &field : Layout().fields()) {
+                bytes[field.offset] = char(copy == 0 ? field.width : 255);
+                for (int i = 1; i <= field.width; ++i)
+                    bytes[field.offset + i] = char((field.offset + i + copy * 128) % 256);
+            }
+            const QList<std::pair<Field, QByteArray>> valid = {
+                {Cognome, "Rossi"}, {Decorrenza, "01/01/2024"}, {Scadenza, "1/6/2024"}, {Preavviso, "5"},
+                {Rata, "123456789012345678901234567890,25"}}; // longer than its edit takes typed
+            for (const auto &[index, text] : valid) {
+                const RecordField &field = Layout().field(index);
+                bytes[field.offset] = char(text.size());
+                bytes.replace(field.offset + 1, text.size(), text);
+            }
+            file += bytes;
+        }
+        file += QByteArray(100, '\xEE'); // a partial record after them
+        env.writeFile("Clienti.pro", file);
+
+        ClientWindow client;
+        client.click("cmdPrimo");
+        for (int position = 1; position <= 2; ++position) {
+            QCOMPARE(client.position(), QString::number(position));
+            client.click("cmdSalva");
+            QCOMPARE(env.messages.lastText(), overwritten);
+            const QByteArray after = env.readFile("Clienti.pro");
+            QCOMPARE(after.size(), file.size());
+            QCOMPARE(after.right(100), file.right(100));
+            const qsizetype at = (position - 1) * Size;
+            const Record before = Record::fromBytes(Layout(), QByteArrayView(file).sliced(at, Size));
+            const Record saved = Record::fromBytes(Layout(), QByteArrayView(after).sliced(at, Size));
+            for (int index = 0; index < FieldCount; ++index) {
+                const bool money = index == Totale || index == Rata;
+                QCOMPARE(saved.text(index), money ? NormalizeMoneyText(before.text(index)) : before.text(index));
+            }
+            client.click("cmdAvanti");
+        }
     }
 
     void moneyIsNormalisedWhenLeftAndWhenSaved()
