@@ -49,7 +49,11 @@ void InstallHighlight(QWidget *field, QWidget *highlight)
 {
     highlight->hide();
     field->setProperty(highlightOfField, QVariant::fromValue(QPointer<QWidget>(highlight)));
-    new EventHook(field, [highlight](QEvent *event) {
+    // A window deletes its children in creation order: a highlight made before its field
+    // is gone when the field, still focused, gets its last focus-out while being deleted.
+    new EventHook(field, [highlight = QPointer<QWidget>(highlight)](QEvent *event) {
+        if (!highlight)
+            return false;
         if (event->type() == QEvent::FocusIn) {
             showOnly(highlight);
         } else if (event->type() == QEvent::FocusOut) {

@@ -3,10 +3,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
 MessageRecorder *recorder = nullptr;
+
+// The texts keep the line breaks they were written with (LF CR LF CR in most, CR LF CR LF
+// in a few), where a CR and LF side by side make one break. Qt breaks the line at each of
+// them, so LF CR LF CR would show two blank lines: the box gets one LF per break.
+QString BoxText(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n\r|\r|\n"));
+    return QString(text).replace(lineBreak, QStringLiteral("\n"));
+}
 
 QMessageBox::StandardButton showBox(MessageKind kind, const QString &text)
 {
@@ -46,7 +56,7 @@ QMessageBox::StandardButton showBox(MessageKind kind, const QString &text)
         buttons = QMessageBox::Ok;
         break;
     }
-    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    QMessageBox box(icon, title, BoxText(text), buttons, QApplication::activeWindow());
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
         cancel->setText(QStringLiteral("Annulla"));
     if (QAbstractButton *yes = box.button(QMessageBox::Yes))

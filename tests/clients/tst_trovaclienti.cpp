@@ -323,6 +323,26 @@ private slots:
         });
     }
 
+    // Where nothing activates another window when the dialog closes (no window manager),
+    // its filter still has the focus when the dialog is deleted; that last focus-out
+    // must not reach the highlight, deleted before the filter.
+    void dialogDeletedWhileAFilterHasTheFocus()
+    {
+        TestEnvironment env;
+        auto dialog = std::make_unique<TfrmTrovaClienti>(nullptr);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QLineEdit *filter = child<QLineEdit>(dialog.get(), "txtNome");
+        filter->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), filter);
+        QVERIFY(child<QWidget>(dialog.get(), "effNome")->isVisible());
+        // Deleting the page as the dialog's deletion does, but with the dialog still shown:
+        // offscreen, hiding it would take the focus away first.
+        delete child<QWidget>(dialog.get(), "panAvvio");
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
     void stampaPrintsTheListAsItStandsAndKeepsIt()
     {
         TestEnvironment env;
