@@ -31,6 +31,14 @@ void MakeFullScreenWindow(QWidget *window)
     window->setWindowState(Qt::WindowMaximized);
 }
 
+void ShowLongLivedWindow(QWidget *window)
+{
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->activateWindow();
+}
+
 QFont PixelFont(const QString &family, int pixels, bool bold)
 {
     QFont font(family);

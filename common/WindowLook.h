@@ -23,6 +23,10 @@ void CentreOnScreen(QWidget *window);
 // A long-lived window that fills the screen: maximised and, for a platform without a
 // window manager to maximise it, placed over the screen's free area.
 void MakeFullScreenWindow(QWidget *window);
+// Shows a long-lived window that another one hands control to, and gives it the
+// keyboard. A window hidden while minimised (closed from the task bar) would come back
+// minimised, leaving the user with no window on screen: it comes back in its other state.
+void ShowLongLivedWindow(QWidget *window);
 
 // Layout sizes are pixels, so font sizes are too.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);

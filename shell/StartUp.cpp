@@ -2,6 +2,7 @@
 
 #include "clients/TfrmAnagrafica.h"
 #include "common/Launcher.h"
+#include "common/WindowLook.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
@@ -51,7 +52,7 @@ void createLongLivedWindows()
     frmPassword->setLauncher(frmAvvio);
     frmPassword->setChangeWindow(frmCambiaPassword);
     frmCambiaPassword->setLoginWindow(frmPassword);
-    SetLauncher([] { frmAvvio->show(); });
+    SetLauncher([] { ShowLongLivedWindow(frmAvvio); });
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);

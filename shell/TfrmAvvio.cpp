@@ -90,8 +90,7 @@ void TfrmAvvio::showTile(Tile tile)
     // An application not yet installed leaves the user here rather than without a window.
     if (!window)
         return;
-    window->show();
-    window->activateWindow();
+    ShowLongLivedWindow(window);
     hide();
 }
 

@@ -128,6 +128,30 @@ private slots:
         delete target;
     }
 
+    void aWindowClosedWhileMinimisedComesBackRestored()
+    {
+        // Closed from the task bar while minimised, then chosen again: it must come up
+        // where the user can see it, full screen, and take the keyboard.
+        TfrmAvvio launcher;
+        SetLauncher([&launcher] { launcher.show(); });
+        QPointer<StandIn> target = new StandIn;
+        target->setWindowState(Qt::WindowMaximized);
+        launcher.setTileWindow(TfrmAvvio::Tile::Clienti, target);
+        launcher.show();
+        click(&launcher, "imgClienti");
+        target->showMinimized();
+        QVERIFY(target->close());
+        QVERIFY(launcher.isVisible());
+        click(&launcher, "imgClienti");
+        QVERIFY(target->isVisible());
+        QVERIFY(!(target->windowState() & Qt::WindowMinimized));
+        QVERIFY(target->windowState() & Qt::WindowMaximized);
+        QVERIFY(QTest::qWaitForWindowActive(target));
+        QVERIFY(!launcher.isVisible());
+        SetLauncher({});
+        delete target;
+    }
+
     void returnWithoutLauncherOnlyHides()
     {
         SetLauncher({});
