@@ -6,6 +6,7 @@
 #include "common/ValueTexts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
@@ -13,6 +14,8 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace report {
 
@@ -38,6 +41,86 @@ QFont fontFor(const TextStyle &style)
         font.setStyleHint(QFont::TypeWriter);
     return font;
 }
+
+// Cuts texts of one style at one width: the longest beginning that fits. A list memo
+// cuts thousands of lines alike, so the font is made once, and the cut is guessed
+// from the sum of each character's own advance (remembered per character) and then
+// confirmed by measuring the guess and one character more. Only when the guess is
+// wrong does it halve the line measuring each half, which is what it always gives.
+class TextCutter
+{
+public:
+    TextCutter(const TextStyle &style, double widthMm) : metrics(fontFor(style)), width(widthMm * Hundredths)
+    {
+        std::fill(std::begin(latin), std::end(latin), -1.0);
+    }
+
+    QString cut(const QString &text)
+    {
+        const std::optional<qsizetype> guess = guessedCut(text);
+        if (!guess) // a text the guess cannot serve
+            return halvedCut(text);
+        if (*guess == text.size())
+            return fits(text) ? text : halvedCut(text);
+        // The advance only grows with the text: a beginning that fits followed by one
+        // that does not is the one cut there is.
+        if ((*guess == 0 || fits(text.left(*guess))) && !fits(text.left(*guess + 1)))
+            return text.left(*guess);
+        return halvedCut(text);
+    }
+
+private:
+    bool fits(const QString &text) const { return metrics.horizontalAdvance(text) <= width; }
+
+    QString halvedCut(const QString &text) const
+    {
+        if (fits(text))
+            return text;
+        qsizetype fitting = 0;
+        qsizetype tooLong = text.size();
+        while (tooLong - fitting > 1) {
+            const qsizetype middle = (fitting + tooLong) / 2;
+            if (fits(text.left(middle)))
+                fitting = middle;
+            else
+                tooLong = middle;
+        }
+        return text.left(fitting);
+    }
+
+    // The length whose characters' advances add up to the width, or nothing for a text
+    // whose width need not be such a sum (tabs and other controls, surrogates,
+    // combining and joining marks): only Latin letters and the code page's others.
+    std::optional<qsizetype> guessedCut(const QString &text)
+    {
+        double sum = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c >= 0x20 && c < Latin) {
+                if (latin[c] < 0)
+                    latin[c] = metrics.horizontalAdvance(QChar(c));
+                sum += latin[c];
+            } else if ((c >= 0x2013 && c <= 0x203A) || c == 0x20AC || c == 0x2122) {
+                auto known = others.constFind(c);
+                if (known == others.constEnd())
+                    known = others.insert(c, metrics.horizontalAdvance(QChar(c)));
+                sum += *known;
+            } else {
+                return std::nullopt;
+            }
+            if (sum > width)
+                return i;
+        }
+        return text.size();
+    }
+
+    static constexpr char16_t Latin = 0x300; // up to the combining marks
+    QFontMetricsF metrics;
+    double width;
+    // The advances of the characters measured so far; -1 while unknown.
+    double latin[Latin];
+    QHash<char16_t, double> others;
+};
 
 QString expandDate(const QString &text)
 {
@@ -89,6 +172,7 @@ QList<Piece> piecesOf(const QList<ReportObject> &objects)
         // Lines below the memo's height are cut, as is text past its right edge.
         const double pitch = object.lineSpacing / UnitsPerMm;
         const QStringList &lines = object.textLines();
+        TextCutter cutter(object.style, object.rect.width() - 2 * GapXMm);
         for (int i = 0; i < lines.size(); ++i) {
             const double top = object.rect.top() + i * pitch;
             if (top + pitch > object.rect.bottom() + Slack)
@@ -97,7 +181,7 @@ QList<Piece> piecesOf(const QList<ReportObject> &objects)
             item.fill = QColor();
             item.frame = false;
             const QString line = object.holdsTemplateText() ? expandDate(lines.at(i)) : lines.at(i);
-            item.text = CutToWidth(line, object.style, object.rect.width() - 2 * GapXMm);
+            item.text = cutter.cut(line);
             pieces.append({top, top + pitch, {item}});
         }
     }
@@ -159,7 +243,26 @@ QList<PreparedPage> layOut(const ReportPage &source)
     return pages;
 }
 
-void drawItem(QPainter &painter, const PreparedItem &item)
+// The fonts of a print: one per style, made when the style is first painted, as a page
+// of a list paints the same style on every line.
+class PrintFonts
+{
+public:
+    const QFont &of(const TextStyle &style)
+    {
+        for (const auto &[made, font] : fonts) {
+            if (made.family == style.family && made.points == style.points && made.bold == style.bold)
+                return font;
+        }
+        fonts.append({style, fontFor(style)});
+        return fonts.last().second;
+    }
+
+private:
+    QList<std::pair<TextStyle, QFont>> fonts;
+};
+
+void drawItem(QPainter &painter, const PreparedItem &item, PrintFonts &fonts)
 {
     const QRectF rect(item.rect.left() * Hundredths, item.rect.top() * Hundredths,
                       item.rect.width() * Hundredths, item.rect.height() * Hundredths);
@@ -196,7 +299,7 @@ void drawItem(QPainter &painter, const PreparedItem &item)
             painter.drawRect(rect);
         }
         if (item.kind == ObjectKind::Memo && !item.text.isEmpty()) {
-            painter.setFont(fontFor(item.style));
+            painter.setFont(fonts.of(item.style));
             painter.setPen(item.style.colour);
             const QRectF inner = rect.adjusted(GapXMm * Hundredths, 0, -GapXMm * Hundredths, 0);
             painter.drawText(inner, int(item.style.alignment) | Qt::TextSingleLine | Qt::TextDontClip, item.text);
@@ -367,6 +470,7 @@ PrintOutcome ReportTemplate::print(QWidget *parent) const
         return PrintOutcome::Failed;
     }
     const double scale = printer.resolution() / 25.4 / Hundredths;
+    PrintFonts fonts;
     for (int i = 0; i < order.size(); ++i) {
         const PreparedPage &page = prepared.at(order.at(i));
         if (i > 0) {
@@ -376,7 +480,7 @@ PrintOutcome ReportTemplate::print(QWidget *parent) const
         painter.save();
         painter.scale(scale, scale);
         for (const PreparedItem &item : page.items)
-            drawItem(painter, item);
+            drawItem(painter, item, fonts);
         painter.restore();
     }
     painter.end();
@@ -385,20 +489,7 @@ PrintOutcome ReportTemplate::print(QWidget *parent) const
 
 QString CutToWidth(const QString &text, const TextStyle &style, double widthMm)
 {
-    const QFontMetricsF metrics(fontFor(style));
-    const double width = widthMm * Hundredths;
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    qsizetype fits = 0;
-    qsizetype tooLong = text.size();
-    while (tooLong - fits > 1) {
-        const qsizetype middle = (fits + tooLong) / 2;
-        if (metrics.horizontalAdvance(text.left(middle)) <= width)
-            fits = middle;
-        else
-            tooLong = middle;
-    }
-    return text.left(fits);
+    return TextCutter(style, widthMm).cut(text);
 }
 
 void SetPrinterChooserForTests(PrinterChooser chooser)

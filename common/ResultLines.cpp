@@ -22,10 +22,31 @@ inline char16_t FoldAZ(char16_t c)
     return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
 }
 
+inline char16_t LowerAZChar(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+// Whether the text, A to Z lower-cased, contains the key (already lower-cased): what
+// LowerAZ(text).contains(key) gives, without a lower-cased copy of every line or field
+// searched.
+bool ContainsLowered(QStringView text, QStringView key)
+{
+    const qsizetype last = text.size() - key.size();
+    for (qsizetype start = 0; start <= last; ++start) {
+        qsizetype i = 0;
+        while (i < key.size() && LowerAZChar(text[start + i].unicode()) == key[i].unicode())
+            ++i;
+        if (i == key.size())
+            return true;
+    }
+    return false;
+}
+
 bool Passes(const RecordView &record, const QList<FieldFilter> &inUse)
 {
     for (const FieldFilter &filter : inUse) {
-        if (!LowerAZ(record.text(filter.field)).contains(filter.text))
+        if (!ContainsLowered(record.text(filter.field), filter.text))
             return false;
     }
     return true;
@@ -104,7 +125,7 @@ std::optional<int> FindResultLine(const QStringList &lines, int selected, const 
     const int start = sameKeyAsBefore && selected >= 0 ? selected + 1 : 0;
     for (int step = 0; step < count; ++step) {
         const int row = (start + step) % count;
-        if (LowerAZ(lines.at(row)).contains(wanted))
+        if (ContainsLowered(lines.at(row), wanted))
             return row;
     }
     return std::nullopt;

@@ -1,6 +1,5 @@
 #include "common/StringGridExport.h"
 
-#include "common/TextRoutines.h"
 #include "common/Windows1252.h"
 
 #include <QFile>
@@ -45,20 +44,31 @@ QString Head(const QString &sheetName)
                "<table x:str>");
 }
 
-QString EscapedCell(const QString &text)
+// A data cell's text, trimmed, with "&", "<" and ">" escaped, added to the file's bytes.
+// The runs between the escaped signs are encoded as they are: the signs are ASCII, so a
+// run never splits a surrogate pair.
+void AppendCellText(QByteArray &bytes, QStringView text)
 {
-    QString escaped;
-    const QString trimmed = TrimText(text);
-    escaped.reserve(trimmed.size());
-    for (const QChar c : trimmed) {
-        switch (c.unicode()) {
-        case '&': escaped += QLatin1String("&amp;"); break;
-        case '<': escaped += QLatin1String("&lt;"); break;
-        case '>': escaped += QLatin1String("&gt;"); break;
-        default: escaped += c;
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    qsizetype run = first;
+    for (qsizetype i = first; i < last; ++i) {
+        const char *entity = nullptr;
+        switch (text.at(i).unicode()) {
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        default: continue;
         }
+        AppendWindows1252(bytes, text.sliced(run, i - run));
+        bytes += entity;
+        run = i + 1;
     }
-    return escaped;
+    AppendWindows1252(bytes, text.sliced(run, last - run));
 }
 
 } // namespace
@@ -66,23 +76,37 @@ QString EscapedCell(const QString &text)
 QByteArray StringGridExport(const QString &sheetName, const QList<ExportColumn> &columns,
                             const QList<QStringList> &rows)
 {
-    QString text = Head(sheetName);
-    text += QLatin1String("<tr>");
+    // Encoded piece by piece straight into the file's bytes: a large archive's export
+    // is never held a second time as UTF-16 text.
+    QString header = Head(sheetName) + QLatin1String("<tr>");
     for (const ExportColumn &column : columns) {
-        text += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=")
+        header += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=")
             + QString::number(column.width) + QLatin1Char('>') + column.title + QLatin1String("</td>");
     }
-    text += QLatin1String("</tr>");
+    header += QLatin1String("</tr>");
+    QByteArray bytes;
+    qsizetype estimate = header.size();
     for (const QStringList &row : rows) {
-        text += QLatin1String("<tr>");
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            text += QLatin1String("<td style=\"text-align: left;\">")
-                + EscapedCell(row.value(c)) + QLatin1String("</td>");
-        }
-        text += QLatin1String("</tr>");
+        for (const QString &cell : row)
+            estimate += cell.size();
     }
-    text += QLatin1String("</table></body></html>");
-    return EncodeWindows1252(text);
+    constexpr char CellStart[] = "<td style=\"text-align: left;\">";
+    constexpr char CellEnd[] = "</td>";
+    estimate += rows.size() * (9 + columns.size() * qsizetype(sizeof CellStart + sizeof CellEnd)) + 32;
+    bytes.reserve(estimate);
+    AppendWindows1252(bytes, header);
+    for (const QStringList &row : rows) {
+        bytes += "<tr>";
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            bytes += CellStart;
+            if (c < row.size())
+                AppendCellText(bytes, row.at(c));
+            bytes += CellEnd;
+        }
+        bytes += "</tr>";
+    }
+    bytes += "</table></body></html>";
+    return bytes;
 }
 
 bool WriteExportFile(const QString &path, const QByteArray &bytes)

@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -175,14 +176,21 @@ void TfrmEsporta::fillGrid()
 {
     const GridContent content = member.fill ? member.fill() : GridContent();
     grdRecords->setRowCount(content.rowCount);
-    for (int r = 0; r < content.rowCount; ++r) {
-        const bool read = r < content.rows.size();
-        grdRecords->setItem(r, 0, Cell(read ? QString::number(r + 1) : QString(), true));
-        for (int c = 0; c < member.columns.size(); ++c) {
-            const QString text = read ? content.rows.at(r).value(c) : QString();
-            grdRecords->setItem(r, c + 1, Cell(text, member.columns.at(c).readOnly));
+    {
+        // Every cell set would tell the view that its cell changed, and the view would
+        // work out where that cell is shown; over a large archive that is most of the
+        // fill. The grid is repainted once when it is filled instead.
+        const QSignalBlocker quiet(grdRecords->model());
+        for (int r = 0; r < content.rowCount; ++r) {
+            const bool read = r < content.rows.size();
+            grdRecords->setItem(r, 0, Cell(read ? QString::number(r + 1) : QString(), true));
+            for (int c = 0; c < member.columns.size(); ++c) {
+                const QString text = read ? content.rows.at(r).value(c) : QString();
+                grdRecords->setItem(r, c + 1, Cell(text, member.columns.at(c).readOnly));
+            }
         }
     }
+    grdRecords->viewport()->update();
 }
 
 QList<QStringList> TfrmEsporta::gridRows() const

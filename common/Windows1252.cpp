@@ -47,9 +47,18 @@ void ForEachCharacter(QStringView text, Visit visit)
 QByteArray EncodeWindows1252(QStringView text)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    ForEachCharacter(text, [&bytes](int byte) { bytes.append(byte < 0 ? '?' : char(byte)); });
+    AppendWindows1252(bytes, text);
     return bytes;
+}
+
+void AppendWindows1252(QByteArray &bytes, QStringView text)
+{
+    // Never more bytes than UTF-16 units: written in place, then cut to what was written.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
+    ForEachCharacter(text, [&out](int byte) { *out++ = byte < 0 ? '?' : char(byte); });
+    bytes.truncate(out - bytes.constData());
 }
 
 QString DecodeWindows1252(QByteArrayView bytes)

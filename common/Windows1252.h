@@ -10,6 +10,9 @@
 // cannot hold, which a later trim would eat; ours writes "?" instead, always one byte
 // per character (a character outside the Basic Multilingual Plane included).
 QByteArray EncodeWindows1252(QStringView text);
+// The same bytes added at the end of bytes, for a writer that encodes piece by piece
+// (a surrogate pair must not be split between two pieces).
+void AppendWindows1252(QByteArray &bytes, QStringView text);
 QString DecodeWindows1252(QByteArrayView bytes);
 // True when every character of the text has its own byte in the code page.
 bool IsWindows1252(QStringView text);

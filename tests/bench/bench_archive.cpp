@@ -1,6 +1,7 @@
 // Writes an archive of 100 000 client records in a temporary folder, then counts and
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
+#include "bench_windows.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/ArchiveFile.h"
@@ -35,6 +36,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // "causaria_bench windows N": only the client windows, on an archive of N clients.
+    if (argc == 3 && qstrcmp(argv[1], "windows") == 0)
+        return TimeClientWindows(QByteArray(argv[2]).toInt()) ? 0 : 1;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -144,6 +148,12 @@ int main(int argc, char **argv)
     if (!ok || rawBytes != qint64(Records) * Layout().size() || found == 0 || fields != qint64(Records) * FieldCount) {
         std::fprintf(stderr, "the scan did not see every record\n");
         return 1;
+    }
+
+    std::printf("\nclient windows:\n");
+    for (int records : {10000, 100000}) {
+        if (!TimeClientWindows(records))
+            return 1;
     }
     return 0;
 }

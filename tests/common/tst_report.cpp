@@ -172,6 +172,59 @@ private slots:
         QCOMPARE(CutToWidth("abc", courier, 0), QString());
     }
 
+    // The cut is the longest beginning whose measured width fits, whatever the text and
+    // font: the same as measuring beginnings by halving, for proportional and fixed
+    // faces, accented letters and the code page's own signs, tabs and combining marks.
+    void cutIsTheLongestBeginningThatFits()
+    {
+        const auto halved = [](const QString &text, const TextStyle &style, double widthMm) {
+            QFont font(style.family);
+            font.setPixelSize(std::max(1, int(style.points * 25.4 / 72.0 * 100 + 0.5)));
+            font.setBold(style.bold);
+            font.setKerning(false);
+            font.setStyleStrategy(QFont::NoSubpixelAntialias);
+            if (style.family == QLatin1String("Courier New"))
+                font.setStyleHint(QFont::TypeWriter);
+            const QFontMetricsF metrics(font);
+            const auto fits = [&](qsizetype n) { return metrics.horizontalAdvance(text.left(n)) <= widthMm * 100; };
+            if (fits(text.size()))
+                return text;
+            qsizetype fitting = 0;
+            qsizetype tooLong = text.size();
+            while (tooLong - fitting > 1) {
+                const qsizetype middle = (fitting + tooLong) / 2;
+                (fits(middle) ? fitting : tooLong) = middle;
+            }
+            return text.left(fitting);
+        };
+        const QList<TextStyle> styles = {
+            {"Courier New", 8, false, Qt::black, Qt::AlignLeft},
+            {"Arial", 10, false, Qt::black, Qt::AlignLeft},
+            {"Verdana", 9, true, Qt::black, Qt::AlignLeft},
+        };
+        const QStringList texts = {
+            QString("Rossi Mario                   C.F. RSSMRA80A01H501U  Ditta: Fratelli Rossi & C. srl  Note: ").repeated(3),
+            QString("àèéìòù ÀÈÌ Ñç ß € “virgolette” – ™ … ").repeated(6),
+            QString("WWWWiiiil.l.MMMM").repeated(12),
+            QString("a\tb\tc colonne\tcon tabulazioni ").repeated(6),
+            QString("e\u0301 combinato, \U0001F600 fuori piano ").repeated(5),
+        };
+        for (const TextStyle &style : styles) {
+            for (const QString &text : texts) {
+                for (double width : {0.0, 3.0, 25.5, 80.0, 150.0, 269.0, 400.0}) {
+                    QCOMPARE(CutToWidth(text, style, width), halved(text, style, width));
+                }
+            }
+        }
+        // A list memo cuts every line alike, whatever came before it.
+        ReportTemplate list = MakeRiepilogoDati();
+        FillList(list, "T", texts);
+        list.prepare();
+        const QStringList printed = list.preparedPages()[0].texts();
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(printed[i + 1], halved(texts[i], styles[0], 273 - 4 / UnitsPerMm));
+    }
+
     void printHonoursPageRangeAndCopies()
     {
         TestEnvironment env;

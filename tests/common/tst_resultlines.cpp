@@ -165,6 +165,9 @@ private slots:
         QTest::newRow("empty key finds nothing") << 0 << "" << false << -1;
         QTest::newRow("blank is part of the key") << 0 << "x " << false << -1;
         QTest::newRow("not found") << 3 << "omega" << true << -1;
+        QTest::newRow("key at a line's end") << 0 << "TA" << false << 1;
+        QTest::newRow("search restarts after a partial match") << 0 << "lta" << false << 3;
+        QTest::newRow("key longer than any line") << 0 << "alfa x y" << false << -1;
     }
     void find()
     {

@@ -60,6 +60,11 @@ private slots:
         QTest::newRow("quotes kept") << QStringLiteral("\"A\" 'B'") << QByteArray("\"A\" 'B'");
         QTest::newRow("outside the code page") << QStringLiteral("Δ") << QByteArray("?");
         QTest::newRow("numbers stay text") << QStringLiteral("00123") << QByteArray("00123");
+        QTest::newRow("blank") << QStringLiteral(" \t ") << QByteArray();
+        // A character beyond 16 bits is one "?", also beside an escaped sign; a lone
+        // half of one is a "?" of its own.
+        QTest::newRow("pair beside escapes") << QString::fromUtf8("<\U0001F600>&\U0001F600") << QByteArray("&lt;?&gt;&amp;?");
+        QTest::newRow("lone halves") << (QString(QChar(0xD83D)) + "<" + QChar(0xDE00)) << QByteArray("?&lt;?");
     }
 
     void cellTexts()
