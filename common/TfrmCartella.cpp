@@ -15,7 +15,12 @@
 
 namespace {
 const QColor royalBlue(0x41, 0x69, 0xE1);
-}
+
+const QString FolderFailure = QStringLiteral("Attenzione: il sistema non permette di creare la cartella abbinata alla "
+                                             "scheda corrente.")
+    + QStringLiteral("\n\r\n\r")
+    + QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+} // namespace
 
 const DocumentFolderKind &TfrmCartella::Kind()
 {
@@ -110,10 +115,15 @@ void DocumentFolderDialog::showWithPosition(DocumentFolderDialog &dialog, const 
 
 void DocumentFolderDialog::btnApriCartellaClick()
 {
-    // An existing folder and its files are left as they are; a folder that cannot be
-    // made is still handed over, and the desktop tells the user it is missing.
+    // An existing folder and its files are left as they are. A folder that cannot be
+    // made is not handed over: the desktop's opener says nothing about a missing path,
+    // and the dialog would close as if the folder had opened. The user is told, and the
+    // dialog stays for another try or for Chiudi.
     const QString folder = FolderPath();
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder)) {
+        ShowWarning(FolderFailure);
+        return;
+    }
     TMisc::Open(folder);
     closeByButton(QDialog::Accepted);
 }

@@ -76,6 +76,39 @@ private slots:
         QCOMPARE(QDir(env.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"Pratica_7"}));
     }
 
+    // Something that is not a folder holds the folder's name: the folder cannot be made.
+    void folderThatCannotBeMadeIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("client") << "client" << "Cliente_7";
+        QTest::newRow("case") << "case" << "Pratica_7";
+    }
+
+    void folderThatCannotBeMadeIsReported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, folder);
+        TestEnvironment env;
+        env.writeFile(folder, "not a folder");
+        bool stayedOpen = false;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            child<QPushButton>(&dialog, "btnApriCartella")->click();
+            stayedOpen = dialog.isVisible();
+            child<QPushButton>(&dialog, "btnChiudi")->click();
+        });
+        runFolderDialog(kind, nullptr, "7");
+        QVERIFY(stayedOpen);
+        QVERIFY(env.opened.isEmpty());
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(env.messages.lastText(),
+                 QStringLiteral("Attenzione: il sistema non permette di creare la cartella abbinata alla scheda "
+                                "corrente.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella "
+                                "di installazione del programma."));
+        QCOMPARE(env.readFile(folder), QByteArray("not a folder"));
+    }
+
     void chiudiCreatesAndOpensNothing()
     {
         TestEnvironment env;
