@@ -29,6 +29,11 @@ const QString OpenQuestion = QStringLiteral(
 const QString FailureMessage = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il file di Excel non sia già aperto.");
+const QString IncompleteMessage = QStringLiteral(
+    "Attenzione: il sistema non ha permesso di leggere tutte le schede in archivio, per cui i dati non sono "
+    "stati esportati.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma, quindi "
+    "chiudere e riaprire questa finestra.");
 
 // The grid of the window. A cell still being typed in when a command is clicked (the
 // commands take no focus, so its editor stays open) is part of what the user sees:
@@ -64,13 +69,18 @@ GridContent ArchiveGridContent(const ArchiveFile &archive,
 {
     GridContent content;
     const std::optional<int> count = archive.count();
-    if (!count || *count == 0)
+    if (!count) {
+        content.complete = false;
+        return content;
+    }
+    if (*count == 0)
         return content;
     content.rowCount = *count;
-    archive.scan([&](int, const RecordView &record) {
+    const bool scanned = archive.scan([&](int, const RecordView &record) {
         if (content.rows.size() < content.rowCount)
             content.rows.append(rowOf(record));
     });
+    content.complete = scanned && content.rows.size() == content.rowCount;
     return content;
 }
 
@@ -175,6 +185,7 @@ void TfrmEsporta::showEvent(QShowEvent *event)
 void TfrmEsporta::fillGrid()
 {
     const GridContent content = member.fill ? member.fill() : GridContent();
+    gridComplete = content.complete;
     grdRecords->setRowCount(content.rowCount);
     {
         // Every cell set would tell the view that its cell changed, and the view would
@@ -211,6 +222,12 @@ QList<QStringList> TfrmEsporta::gridRows() const
 
 void TfrmEsporta::cmdEsportaClick()
 {
+    // A grid whose filling was cut short would be written over the last export and
+    // announced as the archive exported with success.
+    if (!gridComplete) {
+        ShowPlain(IncompleteMessage);
+        return;
+    }
     if (!AskQuestion(FirstQuestion))
         return;
     QList<ExportColumn> columns;

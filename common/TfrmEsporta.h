@@ -28,10 +28,12 @@ struct EsportaColumn {
 
 // What fills the grid: rowCount rows, the first rows.size() of them with these texts
 // (one per member column). Rows beyond those stay empty: a reading failure stops the
-// filling there without a message.
+// filling there without a message, and complete is false: the export then refuses a
+// grid that holds less than the member lists.
 struct GridContent {
     int rowCount = 0;
     QList<QStringList> rows;
+    bool complete = true;
 };
 
 // Every record of an archive in file order, one row each through rowOf.
@@ -83,4 +85,5 @@ private:
 
     EsportaMember member;
     bool filled = false;
+    bool gridComplete = true;
 };

@@ -253,6 +253,31 @@ private slots:
         QCOMPARE(env.opened, QStringList{env.path("Clienti.xls")});
     }
 
+    // The archive cannot be read: the grid stays empty without a word, and the export
+    // says so instead of replacing the last export and announcing success.
+    void unreadableArchiveIsNotExported()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir(env.folder()).mkdir(FileName));
+        env.writeFile("Clienti.xls", "previous export");
+        TfrmExpClienti window(nullptr);
+        window.show();
+        QCOMPARE(window.grdRecords->rowCount(), 0);
+        QVERIFY(env.messages.shown.isEmpty());
+
+        Click(window.cmdEsporta);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.lastKind(), MessageKind::Plain);
+        QCOMPARE(env.messages.lastText(),
+                 QStringLiteral("Attenzione: il sistema non ha permesso di leggere tutte le schede in archivio, per "
+                                "cui i dati non sono stati esportati.\n\r\n\rAccertarsi di possedere i privilegi "
+                                "di scrittura nella cartella di installazione del programma, quindi chiudere e "
+                                "riaprire questa finestra."));
+        QCOMPARE(env.readFile("Clienti.xls"), QByteArray("previous export"));
+        QVERIFY(env.opened.isEmpty());
+        QVERIFY(window.isVisible());
+    }
+
     void clientWindowExportCommandOpensIt()
     {
         TestEnvironment env;
