@@ -523,8 +523,7 @@ void TfrmScheda::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (panContainer)
-        panContainer->move(qMax(0, (width() - panContainer->width()) / 2),
-                           qMax(0, (height() - panContainer->height()) / 2));
+        CentreInWindow(panContainer);
 }
 
 void TfrmScheda::closeEvent(QCloseEvent *event)
