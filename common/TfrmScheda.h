@@ -88,6 +88,8 @@ private:
 
     void makeToolbar(QWidget *bar);
     void makeField(const SchedaField &spec);
+    // A field typed in (every kind but Hidden and YesNo), with its caption and highlight.
+    QWidget *makeTypedField(const SchedaField &spec, int limit);
     void makeFileButtons(QLineEdit *path, const SchedaField &spec);
     void makeButton(const SchedaButton &spec);
     void wireEnterChain();
