@@ -290,27 +290,30 @@ void TfrmScheda::makeToolbar(QWidget *bar)
         setHint(picture, hint);
         x += size.width();
 
-        std::function<void()> action = command.action;
-        if (!action) {
-            static const QHash<QString, void (TfrmScheda::*)()> familyActions = {
-                {QStringLiteral("cmdNuovo"), &TfrmScheda::cmdNuovoClick},
-                {QStringLiteral("cmdDuplica"), &TfrmScheda::cmdDuplicaClick},
-                {QStringLiteral("cmdSalva"), &TfrmScheda::cmdSalvaClick},
-                {QStringLiteral("cmdCartella"), &TfrmScheda::cmdCartellaClick},
-                {QStringLiteral("cmdFile"), &TfrmScheda::cmdFileClick},
-                {QStringLiteral("cmdPrimo"), &TfrmScheda::cmdPrimoClick},
-                {QStringLiteral("cmdIndietro"), &TfrmScheda::cmdIndietroClick},
-                {QStringLiteral("cmdAvanti"), &TfrmScheda::cmdAvantiClick},
-                {QStringLiteral("cmdUltimo"), &TfrmScheda::cmdUltimoClick},
-                {QStringLiteral("cmdGuida"), &TfrmScheda::cmdGuidaClick},
-                {QStringLiteral("cmdEsci"), &TfrmScheda::cmdEsciClick},
-            };
-            if (auto handler = familyActions.value(name))
-                action = [this, handler] { (this->*handler)(); };
-        }
+        const std::function<void()> action = command.action ? command.action : familyAction(name);
         if (action)
             connect(picture, &ClickableLabel::clicked, this, action);
     }
+}
+
+std::function<void()> TfrmScheda::familyAction(const QString &command)
+{
+    static const QHash<QString, void (TfrmScheda::*)()> familyActions = {
+        {QStringLiteral("cmdNuovo"), &TfrmScheda::cmdNuovoClick},
+        {QStringLiteral("cmdDuplica"), &TfrmScheda::cmdDuplicaClick},
+        {QStringLiteral("cmdSalva"), &TfrmScheda::cmdSalvaClick},
+        {QStringLiteral("cmdCartella"), &TfrmScheda::cmdCartellaClick},
+        {QStringLiteral("cmdFile"), &TfrmScheda::cmdFileClick},
+        {QStringLiteral("cmdPrimo"), &TfrmScheda::cmdPrimoClick},
+        {QStringLiteral("cmdIndietro"), &TfrmScheda::cmdIndietroClick},
+        {QStringLiteral("cmdAvanti"), &TfrmScheda::cmdAvantiClick},
+        {QStringLiteral("cmdUltimo"), &TfrmScheda::cmdUltimoClick},
+        {QStringLiteral("cmdGuida"), &TfrmScheda::cmdGuidaClick},
+        {QStringLiteral("cmdEsci"), &TfrmScheda::cmdEsciClick},
+    };
+    if (auto handler = familyActions.value(command))
+        return [this, handler] { (this->*handler)(); };
+    return {};
 }
 
 void TfrmScheda::makeField(const SchedaField &spec)
