@@ -45,6 +45,12 @@ const char highlightOfField[] = "causariaHighlight";
 
 } // namespace
 
+bool IsLeavingField(const QFocusEvent &event)
+{
+    const Qt::FocusReason reason = event.reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 void InstallHighlight(QWidget *field, QWidget *highlight)
 {
     highlight->hide();
@@ -57,8 +63,7 @@ void InstallHighlight(QWidget *field, QWidget *highlight)
         if (event->type() == QEvent::FocusIn) {
             showOnly(highlight);
         } else if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (IsLeavingField(*static_cast<QFocusEvent *>(event)))
                 highlight->hide();
         }
         return false;

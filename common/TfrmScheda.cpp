@@ -172,13 +172,6 @@ QLineEdit *lineEditOf(QWidget *control)
     return nullptr;
 }
 
-bool isLeaving(QEvent *event)
-{
-    // A dialog or a popup taking the focus is not the user leaving the field.
-    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 // The six hidden labels that carry a record's attachment slots.
 QList<SchedaField> attachmentSlotFields()
 {
@@ -492,7 +485,7 @@ bool TfrmScheda::eventFilter(QObject *watched, QEvent *event)
             afterKeyRelease(qobject_cast<QWidget *>(watched), kindOf.value(watched));
         break;
     case QEvent::FocusOut:
-        if (kindOf.contains(watched) && isLeaving(event))
+        if (kindOf.contains(watched) && IsLeavingField(*static_cast<QFocusEvent *>(event)))
             leaveField(qobject_cast<QWidget *>(watched), kindOf.value(watched));
         break;
     default:
