@@ -1,5 +1,7 @@
 #include "common/FieldFilters.h"
 
+#include "common/KeyFilters.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -75,8 +77,7 @@ void InstallEnterAction(QWidget *field, std::function<void()> action)
     new EventHook(field, [action = std::move(action)](QEvent *event) {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (!IsEnterKey(static_cast<QKeyEvent *>(event)->key()))
             return false;
         action();
         return true;
