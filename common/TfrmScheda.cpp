@@ -208,8 +208,7 @@ void TfrmScheda::build(SchedaMember member)
     panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
     makeToolbar(panComandi);
 
-    auto *record = new QFrame(panContainer);
-    panRecord = record;
+    panRecord = new QFrame(panContainer);
     panRecord->setObjectName(QStringLiteral("panRecord"));
     panRecord->setGeometry(0, toolbarHeight + gap, containerWidth, row.recordHeight);
     panRecord->setAttribute(Qt::WA_StyledBackground);
