@@ -56,4 +56,7 @@ namespace SchedaCliente {
 CAUSARIA_RECORD_KIND(CAUSARIA_SCHEDA_CLIENTE, 4043)
 inline constexpr char FileName[] = "Clienti.pro";
 
+// The client archive: FileName in the program folder.
+QString ArchivePath();
+
 } // namespace SchedaCliente

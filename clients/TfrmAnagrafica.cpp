@@ -19,7 +19,8 @@ TfrmAnagrafica *frmAnagrafica = nullptr;
 
 namespace {
 
-const QString crlf2 = QStringLiteral("\n\r\n\r");
+// LF CR LF CR, not CR LF: how these messages break between paragraphs.
+const QString lfcr2 = QStringLiteral("\n\r\n\r");
 
 // Fields stand in rows 48 pixels apart, each with its caption above it.
 QRect cell(int row, int x, int width)
@@ -183,7 +184,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
 
 bool TfrmAnagrafica::datesAreValid()
 {
-    const QString invalid = QStringLiteral(" non esiste.") + crlf2
+    const QString invalid = QStringLiteral(" non esiste.") + lfcr2
         + QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
     const QString start = fieldText(QStringLiteral("txtDecorrenza"));
     const QString due = fieldText(QStringLiteral("txtScadenza"));
@@ -200,7 +201,7 @@ bool TfrmAnagrafica::datesAreValid()
     if (ReadDateText(start) > ReadDateText(due)) {
         ShowPlain(QStringLiteral("Attenzione: la data di scadenza della prossima rata (") + TrimText(due)
                   + QStringLiteral(") non può essere anteriore a quella di decorrenza (") + TrimText(start)
-                  + QStringLiteral(").") + crlf2
+                  + QStringLiteral(").") + lfcr2
                   + QStringLiteral("Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."));
         return false;
     }

@@ -3,7 +3,6 @@
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/Clock.h"
-#include "common/ProgramFolder.h"
 #include "common/TextRoutines.h"
 
 using namespace SchedaCliente;
@@ -17,7 +16,7 @@ ElencoMember DaRinnovare()
             .objectName = QStringLiteral("frmDaRinnovare"),
             .caption = QStringLiteral(" Riepilogo rate in scadenza o scadute"),
             .layout = &Layout(),
-            .archivePath = [] { return ProgramFolder() + QString::fromLatin1(FileName); },
+            .archivePath = ArchivePath,
             .columns = DaRinnovareColumns(),
             .printTitle = QStringLiteral("Riepilogo rate in scadenza o scadute"),
         },

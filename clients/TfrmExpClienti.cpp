@@ -2,7 +2,6 @@
 
 #include "clients/SchedaCliente.h"
 #include "common/ArchiveFile.h"
-#include "common/ProgramFolder.h"
 #include "common/TextRoutines.h"
 
 namespace {
@@ -80,7 +79,7 @@ EsportaMember TfrmExpClienti::Member()
     for (const ClientColumn &column : Columns())
         member.columns.append(column.column);
     member.fill = [] {
-        const ArchiveFile archive(ProgramFolder() + QLatin1String(FileName), Layout());
+        const ArchiveFile archive(ArchivePath(), Layout());
         return ArchiveGridContent(archive, ClientRow);
     };
     return member;

@@ -2,7 +2,6 @@
 
 #include "clients/SchedaCliente.h"
 #include "common/Modal.h"
-#include "common/ProgramFolder.h"
 
 #include <QLabel>
 
@@ -19,7 +18,7 @@ RicercaMember ClientSearch()
             .objectName = QStringLiteral("frmTrovaClienti"),
             .caption = QStringLiteral(" Trova Clienti in archivio"),
             .layout = &Layout(),
-            .archivePath = [] { return ProgramFolder() + QString::fromLatin1(FileName); },
+            .archivePath = ArchivePath,
             .columns = ClientResultColumns(),
             .printTitle = QStringLiteral("Riepilogo Clienti in archivio"),
         },

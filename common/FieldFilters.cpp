@@ -1,5 +1,7 @@
 #include "common/FieldFilters.h"
 
+#include "common/KeyFilters.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -45,6 +47,12 @@ const char highlightOfField[] = "causariaHighlight";
 
 } // namespace
 
+bool IsLeavingField(const QFocusEvent &event)
+{
+    const Qt::FocusReason reason = event.reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 void InstallHighlight(QWidget *field, QWidget *highlight)
 {
     highlight->hide();
@@ -57,8 +65,7 @@ void InstallHighlight(QWidget *field, QWidget *highlight)
         if (event->type() == QEvent::FocusIn) {
             showOnly(highlight);
         } else if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (IsLeavingField(*static_cast<QFocusEvent *>(event)))
                 highlight->hide();
         }
         return false;
@@ -70,8 +77,7 @@ void InstallEnterAction(QWidget *field, std::function<void()> action)
     new EventHook(field, [action = std::move(action)](QEvent *event) {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (!IsEnterKey(static_cast<QKeyEvent *>(event)->key()))
             return false;
         action();
         return true;

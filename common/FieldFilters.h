@@ -2,10 +2,15 @@
 
 #include <functional>
 
+class QFocusEvent;
 class QWidget;
 
 // Small behaviours installed on a field as event filters, so that every window gets
 // them the same way.
+
+// Whether a focus-out is the user leaving the field: a dialog or a popup taking the
+// focus is not, so the leaving actions (highlight off, normalising) wait.
+bool IsLeavingField(const QFocusEvent &event);
 
 // Shows the highlight (a rectangle behind the field) while the field has the focus.
 // Losing the focus to a message box or a popup keeps it shown.

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 NumericKeyFilter *Install(QWidget *field, NumericKeyFilter::Accepts accepts,
                           NumericKeyFilter::EnterAction onEnter)
 {
@@ -47,6 +42,11 @@ bool IsEditingKey(int key)
     }
 }
 
+bool IsEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 bool NumericKeyFilter::Passes(const QKeyEvent &event, Accepts accepts)
 {
     if (IsEditingKey(event.key()))
@@ -66,7 +66,7 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (IsEnter(key->key())) {
+    if (IsEnterKey(key->key())) {
         if (m_onEnter && watched->isWidgetType())
             m_onEnter(static_cast<QWidget *>(watched));
         return true;

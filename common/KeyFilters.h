@@ -11,6 +11,9 @@ class QWidget;
 // what a field holds, or type nothing, so fields that refuse typing still let them pass.
 bool IsEditingKey(int key);
 
+// Return or the keypad's Enter: both are Enter.
+bool IsEnterKey(int key);
+
 // The key filter of the digits-only and money fields. Enter (Return or the keypad's
 // Enter) runs the field's Enter action, normally moving along the window's chain;
 // Backspace, Delete, Left and Right pass; a key that types a digit passes, and in a

@@ -41,8 +41,8 @@ struct FieldFilter {
 QList<FieldFilter> FiltersInUse(const QList<FieldFilter> &filters);
 
 // The lines of the records that pass every filter in use and the condition (when
-// given), in file order. On a failure: nothing when lines is null; else the lines read
-// before it are kept in lines and false is returned.
+// given), appended to lines in file order. On a failure false is returned and the
+// lines read before it stay in lines.
 using RecordCondition = std::function<bool(const RecordView &)>;
 bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns, const QList<FieldFilter> &filters,
                         const RecordCondition &condition, QStringList &lines);

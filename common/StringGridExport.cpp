@@ -1,5 +1,6 @@
 #include "common/StringGridExport.h"
 
+#include "common/TextRoutines.h"
 #include "common/Windows1252.h"
 
 #include <QFile>
@@ -47,16 +48,11 @@ QString Head(const QString &sheetName)
 // A data cell's text, trimmed, with "&", "<" and ">" escaped, added to the file's bytes.
 // The runs between the escaped signs are encoded as they are: the signs are ASCII, so a
 // run never splits a surrogate pair.
-void AppendCellText(QByteArray &bytes, QStringView text)
+void AppendCellText(QByteArray &bytes, QStringView cell)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    qsizetype run = first;
-    for (qsizetype i = first; i < last; ++i) {
+    const QStringView text = TrimmedView(cell);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const char *entity = nullptr;
         switch (text.at(i).unicode()) {
         case '&': entity = "&amp;"; break;
@@ -68,7 +64,7 @@ void AppendCellText(QByteArray &bytes, QStringView text)
         bytes += entity;
         run = i + 1;
     }
-    AppendWindows1252(bytes, text.sliced(run, last - run));
+    AppendWindows1252(bytes, text.sliced(run));
 }
 
 } // namespace

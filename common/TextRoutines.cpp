@@ -7,15 +7,20 @@
 #include <utility>
 #include <vector>
 
+QStringView TrimmedView(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= 32)
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    return text;
+}
+
 QString TrimText(const QString &text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
+    // Cut out of the text itself, which mid() shares when nothing is trimmed.
+    const QStringView kept = TrimmedView(text);
+    return text.mid(kept.data() - QStringView(text).data(), kept.size());
 }
 
 QString UpperAZ(const QString &text)
@@ -84,8 +89,7 @@ int ReadDigits(QStringView digits, int maxDigits)
 
 std::optional<QDate> ReadDateText(QStringView text)
 {
-    const QString trimmed = TrimText(text.toString());
-    const QList<QStringView> parts = QStringView(trimmed).split(QLatin1Char('/'));
+    const QList<QStringView> parts = TrimmedView(text).split(QLatin1Char('/'));
     if (parts.size() != 3 || parts.at(2).size() != 4)
         return std::nullopt;
     const int day = ReadDigits(parts.at(0), 2);

@@ -10,6 +10,7 @@
 // and lower-casing touch only the letters A to Z. QString's own trimmed(), toUpper()
 // and case-insensitive comparison treat accented letters and other blanks differently.
 QString TrimText(const QString &text);
+QStringView TrimmedView(QStringView text); // the part of the text that trimming keeps
 QString UpperAZ(const QString &text);
 QString LowerAZ(const QString &text);
 

@@ -123,6 +123,46 @@ private:
     qsizetype current;
 };
 
+// The caption above a typed field: "txtCognome" has "lblCognome".
+void makeFieldCaption(QWidget *panel, const QString &text, const QString &control, const QRect &place)
+{
+    auto *caption = new QLabel(text, panel);
+    caption->setObjectName(QStringLiteral("lbl") + control.mid(3));
+    caption->setFont(PixelFont(QStringLiteral("Verdana"), 12));
+    caption->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
+    caption->move(place.x(), place.y() - 18);
+    caption->adjustSize();
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The highlight behind a typed field, 4 pixels larger on every side: "txtCognome" has
+// "effCognome".
+QWidget *makeFieldHighlight(QWidget *panel, const QString &control, const QRect &place)
+{
+    auto *highlight = new QWidget(panel);
+    highlight->setObjectName(QStringLiteral("eff") + control.mid(3));
+    highlight->setGeometry(place.adjusted(-4, -4, 4, 4));
+    highlight->setAttribute(Qt::WA_StyledBackground);
+    highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
+    highlight->setStyleSheet(QStringLiteral(
+        "background: qradialgradient(cx:0.5, cy:0.5, radius:0.9, fx:0.5, fy:0.5,"
+        " stop:0 #FFFF00, stop:0.75 #FFF35C, stop:1 #FFFFFF); border-radius: 4px;"));
+    return highlight;
+}
+
+// An editable pick list with nothing picked, which neither completes nor adds what is typed.
+QComboBox *makePickList(QWidget *panel, const QStringList &choices)
+{
+    auto *combo = new QComboBox(panel);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->addItems(choices);
+    combo->setMaxVisibleItems(16);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
 QLineEdit *lineEditOf(QWidget *control)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control))
@@ -130,13 +170,6 @@ QLineEdit *lineEditOf(QWidget *control)
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->lineEdit();
     return nullptr;
-}
-
-bool isLeaving(QEvent *event)
-{
-    // A dialog or a popup taking the focus is not the user leaving the field.
-    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 // The six hidden labels that carry a record's attachment slots.
@@ -175,8 +208,7 @@ void TfrmScheda::build(SchedaMember member)
     panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
     makeToolbar(panComandi);
 
-    auto *record = new QFrame(panContainer);
-    panRecord = record;
+    panRecord = new QFrame(panContainer);
     panRecord->setObjectName(QStringLiteral("panRecord"));
     panRecord->setGeometry(0, toolbarHeight + gap, containerWidth, row.recordHeight);
     panRecord->setAttribute(Qt::WA_StyledBackground);
@@ -250,27 +282,30 @@ void TfrmScheda::makeToolbar(QWidget *bar)
         setHint(picture, hint);
         x += size.width();
 
-        std::function<void()> action = command.action;
-        if (!action) {
-            static const QHash<QString, void (TfrmScheda::*)()> familyActions = {
-                {QStringLiteral("cmdNuovo"), &TfrmScheda::cmdNuovoClick},
-                {QStringLiteral("cmdDuplica"), &TfrmScheda::cmdDuplicaClick},
-                {QStringLiteral("cmdSalva"), &TfrmScheda::cmdSalvaClick},
-                {QStringLiteral("cmdCartella"), &TfrmScheda::cmdCartellaClick},
-                {QStringLiteral("cmdFile"), &TfrmScheda::cmdFileClick},
-                {QStringLiteral("cmdPrimo"), &TfrmScheda::cmdPrimoClick},
-                {QStringLiteral("cmdIndietro"), &TfrmScheda::cmdIndietroClick},
-                {QStringLiteral("cmdAvanti"), &TfrmScheda::cmdAvantiClick},
-                {QStringLiteral("cmdUltimo"), &TfrmScheda::cmdUltimoClick},
-                {QStringLiteral("cmdGuida"), &TfrmScheda::cmdGuidaClick},
-                {QStringLiteral("cmdEsci"), &TfrmScheda::cmdEsciClick},
-            };
-            if (auto handler = familyActions.value(name))
-                action = [this, handler] { (this->*handler)(); };
-        }
+        const std::function<void()> action = command.action ? command.action : familyAction(name);
         if (action)
             connect(picture, &ClickableLabel::clicked, this, action);
     }
+}
+
+std::function<void()> TfrmScheda::familyAction(const QString &command)
+{
+    static const QHash<QString, void (TfrmScheda::*)()> familyActions = {
+        {QStringLiteral("cmdNuovo"), &TfrmScheda::cmdNuovoClick},
+        {QStringLiteral("cmdDuplica"), &TfrmScheda::cmdDuplicaClick},
+        {QStringLiteral("cmdSalva"), &TfrmScheda::cmdSalvaClick},
+        {QStringLiteral("cmdCartella"), &TfrmScheda::cmdCartellaClick},
+        {QStringLiteral("cmdFile"), &TfrmScheda::cmdFileClick},
+        {QStringLiteral("cmdPrimo"), &TfrmScheda::cmdPrimoClick},
+        {QStringLiteral("cmdIndietro"), &TfrmScheda::cmdIndietroClick},
+        {QStringLiteral("cmdAvanti"), &TfrmScheda::cmdAvantiClick},
+        {QStringLiteral("cmdUltimo"), &TfrmScheda::cmdUltimoClick},
+        {QStringLiteral("cmdGuida"), &TfrmScheda::cmdGuidaClick},
+        {QStringLiteral("cmdEsci"), &TfrmScheda::cmdEsciClick},
+    };
+    if (auto handler = familyActions.value(command))
+        return [this, handler] { (this->*handler)(); };
+    return {};
 }
 
 void TfrmScheda::makeField(const SchedaField &spec)
@@ -278,9 +313,6 @@ void TfrmScheda::makeField(const SchedaField &spec)
     const int index = row.layout->indexOf(QString::fromLatin1(spec.field));
     Q_ASSERT_X(index >= 0, spec.control, "not a field of the record");
     const QString name = QString::fromLatin1(spec.control);
-    const int width = row.layout->field(index).width;
-    const int limit = spec.maxLength > 0 ? spec.maxLength : width;
-    const QRect place = spec.geometry;
 
     QWidget *control = nullptr;
     if (spec.kind == FieldKind::Hidden) {
@@ -290,59 +322,11 @@ void TfrmScheda::makeField(const SchedaField &spec)
     } else if (spec.kind == FieldKind::YesNo) {
         auto *box = new QCheckBox(spec.caption, panRecord);
         box->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-        box->setGeometry(place);
+        box->setGeometry(spec.geometry);
         control = box;
     } else {
-        auto *caption = new QLabel(spec.caption, panRecord);
-        caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
-        caption->setFont(PixelFont(QStringLiteral("Verdana"), 12));
-        caption->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
-        caption->move(place.x(), place.y() - 18);
-        caption->adjustSize();
-        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-        // The highlight lies behind the field, 4 pixels larger on every side.
-        auto *highlight = new QWidget(panRecord);
-        highlight->setObjectName(QStringLiteral("eff") + name.mid(3));
-        highlight->setGeometry(place.adjusted(-4, -4, 4, 4));
-        highlight->setAttribute(Qt::WA_StyledBackground);
-        highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
-        highlight->setStyleSheet(QStringLiteral(
-            "background: qradialgradient(cx:0.5, cy:0.5, radius:0.9, fx:0.5, fy:0.5,"
-            " stop:0 #FFFF00, stop:0.75 #FFF35C, stop:1 #FFFFFF); border-radius: 4px;"));
-
-        QLineEdit *edit = nullptr;
-        if (spec.kind == FieldKind::CodeCombo || spec.kind == FieldKind::PickList) {
-            auto *combo = new QComboBox(panRecord);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCompleter(nullptr);
-            combo->addItems(spec.choices);
-            combo->setMaxVisibleItems(16);
-            combo->setCurrentIndex(-1);
-            edit = combo->lineEdit();
-            control = combo;
-        } else {
-            edit = new QLineEdit(panRecord);
-            control = edit;
-        }
-        control->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-        edit->setFont(control->font());
-        control->setGeometry(place);
-        highlight->stackUnder(control);
-        InstallHighlight(control, highlight);
-
-        if (spec.kind == FieldKind::Digits)
-            edit->setMaxLength(limit); // its digits-only validator is the key filter's
-        else
-            edit->setValidator(new TypingLimit(edit, limit));
-
-        if (spec.kind == FieldKind::Date) {
-            MakeDateField(edit, spec.callerKey);
-            setHint(control, dateFieldHint);
-        } else if (spec.kind == FieldKind::File) {
-            makeFileButtons(edit, spec);
-        }
+        const int width = row.layout->field(index).width;
+        control = makeTypedField(spec, spec.maxLength > 0 ? spec.maxLength : width);
     }
     control->setObjectName(name);
     // The mouse over a field leaves the status line alone, unlike the background under it.
@@ -354,6 +338,43 @@ void TfrmScheda::makeField(const SchedaField &spec)
         control->installEventFilter(this);
     byName.insert(name, int(bound.size()));
     bound.append({spec, index, control});
+}
+
+QWidget *TfrmScheda::makeTypedField(const SchedaField &spec, int limit)
+{
+    const QString name = QString::fromLatin1(spec.control);
+    const QRect place = spec.geometry;
+    makeFieldCaption(panRecord, spec.caption, name, place);
+    QWidget *highlight = makeFieldHighlight(panRecord, name, place);
+
+    QLineEdit *edit = nullptr;
+    QWidget *control = nullptr;
+    if (spec.kind == FieldKind::CodeCombo || spec.kind == FieldKind::PickList) {
+        QComboBox *combo = makePickList(panRecord, spec.choices);
+        edit = combo->lineEdit();
+        control = combo;
+    } else {
+        edit = new QLineEdit(panRecord);
+        control = edit;
+    }
+    control->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
+    edit->setFont(control->font());
+    control->setGeometry(place);
+    highlight->stackUnder(control);
+    InstallHighlight(control, highlight);
+
+    if (spec.kind == FieldKind::Digits)
+        edit->setMaxLength(limit); // its digits-only validator is the key filter's
+    else
+        edit->setValidator(new TypingLimit(edit, limit));
+
+    if (spec.kind == FieldKind::Date) {
+        MakeDateField(edit, spec.callerKey);
+        setHint(control, dateFieldHint);
+    } else if (spec.kind == FieldKind::File) {
+        makeFileButtons(edit, spec);
+    }
+    return control;
 }
 
 void TfrmScheda::makeFileButtons(QLineEdit *path, const SchedaField &spec)
@@ -463,7 +484,7 @@ bool TfrmScheda::eventFilter(QObject *watched, QEvent *event)
             afterKeyRelease(qobject_cast<QWidget *>(watched), kindOf.value(watched));
         break;
     case QEvent::FocusOut:
-        if (kindOf.contains(watched) && isLeaving(event))
+        if (kindOf.contains(watched) && IsLeavingField(*static_cast<QFocusEvent *>(event)))
             leaveField(qobject_cast<QWidget *>(watched), kindOf.value(watched));
         break;
     default:
@@ -523,8 +544,7 @@ void TfrmScheda::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (panContainer)
-        panContainer->move(qMax(0, (width() - panContainer->width()) / 2),
-                           qMax(0, (height() - panContainer->height()) / 2));
+        CentreInWindow(panContainer);
 }
 
 void TfrmScheda::closeEvent(QCloseEvent *event)

@@ -87,7 +87,11 @@ private:
     };
 
     void makeToolbar(QWidget *bar);
+    // The family's own action of a command; none for a command the member acts on.
+    std::function<void()> familyAction(const QString &command);
     void makeField(const SchedaField &spec);
+    // A field typed in (every kind but Hidden and YesNo), with its caption and highlight.
+    QWidget *makeTypedField(const SchedaField &spec, int limit);
     void makeFileButtons(QLineEdit *path, const SchedaField &spec);
     void makeButton(const SchedaButton &spec);
     void wireEnterChain();

@@ -31,6 +31,12 @@ void MakeFullScreenWindow(QWidget *window)
     window->setWindowState(Qt::WindowMaximized);
 }
 
+void CentreInWindow(QWidget *panel)
+{
+    const QWidget *window = panel->parentWidget();
+    panel->move(qMax(0, (window->width() - panel->width()) / 2), qMax(0, (window->height() - panel->height()) / 2));
+}
+
 void ShowLongLivedWindow(QWidget *window)
 {
     if (window->windowState() & Qt::WindowMinimized)

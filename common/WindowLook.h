@@ -23,6 +23,9 @@ void CentreOnScreen(QWidget *window);
 // A long-lived window that fills the screen: maximised and, for a platform without a
 // window manager to maximise it, placed over the screen's free area.
 void MakeFullScreenWindow(QWidget *window);
+// Keeps a full-screen window's panel of fixed size in the middle of the window; on a
+// screen smaller than the panel, its top left corner stays visible.
+void CentreInWindow(QWidget *panel);
 // Shows a long-lived window that another one hands control to, and gives it the
 // keyboard. A window hidden while minimised (closed from the task bar) would come back
 // minimised, leaving the user with no window on screen: it comes back in its other state.

@@ -138,7 +138,5 @@ void TfrmAvvio::closeEvent(QCloseEvent *event)
 void TfrmAvvio::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The panel keeps its size and stays in the middle; on a screen smaller than the
-    // panel its top left corner stays visible.
-    panContainer->move(qMax(0, (width() - panelSize.width()) / 2), qMax(0, (height() - panelSize.height()) / 2));
+    CentreInWindow(panContainer);
 }
