@@ -8,15 +8,15 @@
 
 RecordLayout::RecordLayout(std::span<const FieldSpec> table)
 {
-    for (const FieldSpec &spec : table) {
-        Q_ASSERT(spec.width >= 1 && spec.width <= 250 && spec.rows >= 1 && spec.rows <= 99);
-        for (int row = 1; row <= spec.rows; ++row) {
-            QString name = QString::fromLatin1(spec.name);
-            if (spec.rows > 1)
+    for (const FieldSpec &entry : table) {
+        Q_ASSERT(entry.width >= 1 && entry.width <= 250 && entry.rows >= 1 && entry.rows <= 99);
+        for (int row = 1; row <= entry.rows; ++row) {
+            QString name = QString::fromLatin1(entry.name);
+            if (entry.rows > 1)
                 name += QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
             m_indexByName.insert(name, int(m_fields.size()));
-            m_fields.append({name, spec.width, m_size});
-            m_size += spec.width + 1;
+            m_fields.append({name, entry.width, m_size});
+            m_size += entry.width + 1;
         }
     }
 }

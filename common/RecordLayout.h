@@ -23,16 +23,16 @@ struct FieldSpec {
 constexpr int RecordSizeOf(std::span<const FieldSpec> table)
 {
     int size = 0;
-    for (const FieldSpec &spec : table)
-        size += (spec.width + 1) * spec.rows;
+    for (const FieldSpec &entry : table)
+        size += (entry.width + 1) * entry.rows;
     return size;
 }
 
 constexpr int FieldCountOf(std::span<const FieldSpec> table)
 {
     int count = 0;
-    for (const FieldSpec &spec : table)
-        count += spec.rows;
+    for (const FieldSpec &entry : table)
+        count += entry.rows;
     return count;
 }
 

@@ -45,11 +45,11 @@ TfrmRicerca::TfrmRicerca(QWidget *owner, RicercaMember member)
 
     // Two columns, the filters taking them in turn, so the Enter order reads across.
     for (qsizetype i = 0; i < search.filters.size(); ++i) {
-        const SearchFilterSpec &spec = search.filters.at(i);
-        const QString control = QString::fromLatin1(spec.control);
+        const SearchFilterSpec &entry = search.filters.at(i);
+        const QString control = QString::fromLatin1(entry.control);
         const int x = i % 2 == 0 ? 16 : 439;
         const int y = 88 + int(i / 2) * 76;
-        MakeLabel(panAvvio, QStringLiteral("lbl") + control.mid(3), spec.caption, {x, y}, PixelFont(verdana, 12, true));
+        MakeLabel(panAvvio, QStringLiteral("lbl") + control.mid(3), entry.caption, {x, y}, PixelFont(verdana, 12, true));
         QWidget *highlight = MakeRectangle(panAvvio, QStringLiteral("eff") + control.mid(3),
                                            {x - 3, y + 17, 413, 36}, Qt::yellow);
         auto *edit = new QLineEdit(panAvvio);
@@ -57,7 +57,7 @@ TfrmRicerca::TfrmRicerca(QWidget *owner, RicercaMember member)
         edit->setGeometry(x, y + 20, 407, 30);
         edit->setFont(PixelFont(verdana, 12, search.boldFilters));
         InstallHighlight(edit, highlight);
-        filters.append({edit, spec.field});
+        filters.append({edit, entry.field});
     }
     // Enter goes to the next filter, the last leading back to the first; never to Cerca.
     for (qsizetype i = 0; i < filters.size(); ++i) {

@@ -308,49 +308,49 @@ std::function<void()> TfrmScheda::familyAction(const QString &command)
     return {};
 }
 
-void TfrmScheda::makeField(const SchedaField &spec)
+void TfrmScheda::makeField(const SchedaField &entry)
 {
-    const int index = row.layout->indexOf(QString::fromLatin1(spec.field));
-    Q_ASSERT_X(index >= 0, spec.control, "not a field of the record");
-    const QString name = QString::fromLatin1(spec.control);
+    const int index = row.layout->indexOf(QString::fromLatin1(entry.field));
+    Q_ASSERT_X(index >= 0, entry.control, "not a field of the record");
+    const QString name = QString::fromLatin1(entry.control);
 
     QWidget *control = nullptr;
-    if (spec.kind == FieldKind::Hidden) {
+    if (entry.kind == FieldKind::Hidden) {
         auto *label = new QLabel(panRecord);
         label->hide();
         control = label;
-    } else if (spec.kind == FieldKind::YesNo) {
-        auto *box = new QCheckBox(spec.caption, panRecord);
+    } else if (entry.kind == FieldKind::YesNo) {
+        auto *box = new QCheckBox(entry.caption, panRecord);
         box->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-        box->setGeometry(spec.geometry);
+        box->setGeometry(entry.geometry);
         control = box;
     } else {
         const int width = row.layout->field(index).width;
-        control = makeTypedField(spec, spec.maxLength > 0 ? spec.maxLength : width);
+        control = makeTypedField(entry, entry.maxLength > 0 ? entry.maxLength : width);
     }
     control->setObjectName(name);
     // The mouse over a field leaves the status line alone, unlike the background under it.
     control->setAttribute(Qt::WA_NoMousePropagation);
-    kindOf.insert(control, spec.kind);
+    kindOf.insert(control, entry.kind);
     // An editable combo is the focus widget and hands keys to its line edit itself, so
     // its rules sit on the combo.
-    if (spec.kind != FieldKind::Hidden && spec.kind != FieldKind::YesNo)
+    if (entry.kind != FieldKind::Hidden && entry.kind != FieldKind::YesNo)
         control->installEventFilter(this);
     byName.insert(name, int(bound.size()));
-    bound.append({spec, index, control});
+    bound.append({entry, index, control});
 }
 
-QWidget *TfrmScheda::makeTypedField(const SchedaField &spec, int limit)
+QWidget *TfrmScheda::makeTypedField(const SchedaField &entry, int limit)
 {
-    const QString name = QString::fromLatin1(spec.control);
-    const QRect place = spec.geometry;
-    makeFieldCaption(panRecord, spec.caption, name, place);
+    const QString name = QString::fromLatin1(entry.control);
+    const QRect place = entry.geometry;
+    makeFieldCaption(panRecord, entry.caption, name, place);
     QWidget *highlight = makeFieldHighlight(panRecord, name, place);
 
     QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
-    if (spec.kind == FieldKind::CodeCombo || spec.kind == FieldKind::PickList) {
-        QComboBox *combo = makePickList(panRecord, spec.choices);
+    if (entry.kind == FieldKind::CodeCombo || entry.kind == FieldKind::PickList) {
+        QComboBox *combo = makePickList(panRecord, entry.choices);
         edit = combo->lineEdit();
         control = combo;
     } else {
@@ -363,23 +363,23 @@ QWidget *TfrmScheda::makeTypedField(const SchedaField &spec, int limit)
     highlight->stackUnder(control);
     InstallHighlight(control, highlight);
 
-    if (spec.kind == FieldKind::Digits)
+    if (entry.kind == FieldKind::Digits)
         edit->setMaxLength(limit); // its digits-only validator is the key filter's
     else
         edit->setValidator(new TypingLimit(edit, limit));
 
-    if (spec.kind == FieldKind::Date) {
-        MakeDateField(edit, spec.callerKey);
+    if (entry.kind == FieldKind::Date) {
+        MakeDateField(edit, entry.callerKey);
         setHint(control, dateFieldHint);
-    } else if (spec.kind == FieldKind::File) {
-        makeFileButtons(edit, spec);
+    } else if (entry.kind == FieldKind::File) {
+        makeFileButtons(edit, entry);
     }
     return control;
 }
 
-void TfrmScheda::makeFileButtons(QLineEdit *path, const SchedaField &spec)
+void TfrmScheda::makeFileButtons(QLineEdit *path, const SchedaField &entry)
 {
-    const QRect place = spec.geometry;
+    const QRect place = entry.geometry;
     auto *clear = MakeClickablePicture(panRecord, QStringLiteral("imgCancella01"), QStringLiteral(":/pictures/clear.svg"),
                                        QRect(place.right() + 7, place.y() + 1, 22, 22));
     QPushButton *browse = MakeButton(panRecord, QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."),
@@ -390,21 +390,21 @@ void TfrmScheda::makeFileButtons(QLineEdit *path, const SchedaField &spec)
     int hint = 0;
     for (QWidget *button : {static_cast<QWidget *>(browse), static_cast<QWidget *>(open), static_cast<QWidget *>(clear)}) {
         button->setFocusPolicy(Qt::NoFocus);
-        setHint(button, spec.buttonHints.value(hint++));
+        setHint(button, entry.buttonHints.value(hint++));
     }
     new FileField(path, browse, open, clear, FileField::KeyRules::WithKeys);
 }
 
-void TfrmScheda::makeButton(const SchedaButton &spec)
+void TfrmScheda::makeButton(const SchedaButton &entry)
 {
     auto *button = new ClickableLabel(panRecord);
-    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setObjectName(QString::fromLatin1(entry.name));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(spec.geometry);
-    SetPicture(button, spec.picture);
-    setHint(button, spec.hint);
-    if (spec.action)
-        connect(button, &ClickableLabel::clicked, this, spec.action);
+    button->setGeometry(entry.geometry);
+    SetPicture(button, entry.picture);
+    setHint(button, entry.hint);
+    if (entry.action)
+        connect(button, &ClickableLabel::clicked, this, entry.action);
 }
 
 void TfrmScheda::wireEnterChain()
@@ -412,8 +412,8 @@ void TfrmScheda::wireEnterChain()
     QStringList chain = row.enterChain;
     if (chain.isEmpty()) {
         for (const Bound &field : std::as_const(bound)) {
-            if (field.spec.kind != FieldKind::Hidden && field.spec.kind != FieldKind::YesNo)
-                chain.append(QString::fromLatin1(field.spec.control));
+            if (field.entry.kind != FieldKind::Hidden && field.entry.kind != FieldKind::YesNo)
+                chain.append(QString::fromLatin1(field.entry.control));
         }
     }
     QHash<QString, QString> nextOf;
@@ -425,7 +425,7 @@ void TfrmScheda::wireEnterChain()
         row.firstField = chain.first();
 
     for (const Bound &field : std::as_const(bound)) {
-        const QString name = QString::fromLatin1(field.spec.control);
+        const QString name = QString::fromLatin1(field.entry.control);
         const QString next = nextOf.value(name);
         // Entering a field by Enter selects its text, as entering it by Tab would, so
         // that typing replaces a default such as "0,00".
@@ -434,7 +434,7 @@ void TfrmScheda::wireEnterChain()
             if (at >= 0)
                 bound.at(at).control->setFocus(Qt::TabFocusReason);
         };
-        switch (field.spec.kind) {
+        switch (field.entry.kind) {
         case FieldKind::Digits:
             InstallDigitKeyFilter(field.control, [moveOn](QWidget *) { moveOn(); });
             break;
@@ -591,26 +591,26 @@ void TfrmScheda::setFieldText(const QString &control, const QString &text)
 void TfrmScheda::subMostraRecord(const Record &record)
 {
     for (const Bound &field : std::as_const(bound))
-        setFieldText(QString::fromLatin1(field.spec.control), record.text(field.index));
+        setFieldText(QString::fromLatin1(field.entry.control), record.text(field.index));
 }
 
 void TfrmScheda::subCompilaRecord(Record &record) const
 {
     for (const Bound &field : bound)
-        record.setText(field.index, fieldText(QString::fromLatin1(field.spec.control)));
+        record.setText(field.index, fieldText(QString::fromLatin1(field.entry.control)));
 }
 
 void TfrmScheda::subNuovoRecord()
 {
     for (const Bound &field : std::as_const(bound)) {
-        const QString name = QString::fromLatin1(field.spec.control);
+        const QString name = QString::fromLatin1(field.entry.control);
         if (auto *box = qobject_cast<QCheckBox *>(field.control)) {
             box->setChecked(false);
             continue;
         }
         if (auto *combo = qobject_cast<QComboBox *>(field.control))
             combo->setCurrentIndex(-1);
-        setFieldText(name, field.spec.todayOnNew ? DateText(Today()) : field.spec.onNew);
+        setFieldText(name, field.entry.todayOnNew ? DateText(Today()) : field.entry.onNew);
     }
     lblPosizione->clear();
 }
@@ -653,7 +653,7 @@ QString TfrmScheda::archivePath() const
 void TfrmScheda::normaliseMoneyFields()
 {
     for (const Bound &field : std::as_const(bound)) {
-        if (field.spec.kind == FieldKind::Money)
+        if (field.entry.kind == FieldKind::Money)
             leaveField(field.control, FieldKind::Money);
     }
 }

@@ -81,7 +81,7 @@ protected:
 
 private:
     struct Bound {
-        SchedaField spec;
+        SchedaField entry;
         int index;          // in the record
         QWidget *control;
     };
@@ -89,11 +89,11 @@ private:
     void makeToolbar(QWidget *bar);
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
-    void makeField(const SchedaField &spec);
+    void makeField(const SchedaField &entry);
     // A field typed in (every kind but Hidden and YesNo), with its caption and highlight.
-    QWidget *makeTypedField(const SchedaField &spec, int limit);
-    void makeFileButtons(QLineEdit *path, const SchedaField &spec);
-    void makeButton(const SchedaButton &spec);
+    QWidget *makeTypedField(const SchedaField &entry, int limit);
+    void makeFileButtons(QLineEdit *path, const SchedaField &entry);
+    void makeButton(const SchedaButton &entry);
     void wireEnterChain();
     void setHint(QWidget *widget, const QString &hint);
     void normaliseMoneyFields();
