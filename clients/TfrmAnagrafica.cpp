@@ -246,42 +246,47 @@ QString AnagraficaHelpText()
     const QStringList paragraphs = {
         QStringLiteral(
             "L'Anagrafica Clienti di Causaria raccoglie in un unico archivio i dati di tutti i clienti dello "
-            "studio. Serve anzitutto a compilare più in fretta le altre schermate del programma: il tariffario, "
-            "le pratiche, il registro dei servizi e lo scadenzario possono importare con un clic il nome, il "
-            "codice fiscale e i recapiti di un cliente già registrato. È inoltre una vera rubrica elettronica, "
-            "con funzioni avanzate come l'invio di un messaggio di posta elettronica direttamente dalla scheda."),
+            "studio. Serve anzitutto a compilare più rapidamente le altre schermate del programma: il tariffario, "
+            "le pratiche, il registro dei servizi, il riepilogo dei compensi e lo scadenzario possono importare i "
+            "dati di un cliente già registrato, come il nome e il codice fiscale, senza doverli digitare di "
+            "nuovo. È inoltre una vera e propria rubrica elettronica, con funzioni avanzate come l'invio di un "
+            "messaggio di posta elettronica direttamente dalla scheda."),
         QStringLiteral(
             "Ogni scheda contiene il codice e la categoria del cliente, i dati anagrafici, l'indirizzo di "
             "residenza, la denominazione della ditta, i numeri di telefono e di fax, l'indirizzo e-mail e il "
-            "recapito preferenziale, il codice fiscale e la partita IVA, gli estremi del documento di "
-            "identità, il numero della carta di credito con la sua scadenza, l'IBAN del conto corrente, i "
-            "servizi richiesti, la modalità di pagamento e le note."),
+            "recapito preferenziale, il codice fiscale e la partita IVA, gli estremi del documento di identità, "
+            "il numero della carta di credito con la relativa scadenza, l'IBAN del conto corrente, i servizi "
+            "richiesti, la modalità di pagamento e le note."),
         QStringLiteral(
-            "Nella parte inferiore della scheda si registra il pagamento rateale in corso: la data di "
-            "decorrenza, la data della prossima scadenza, l'importo totale, l'importo della rata, il "
-            "frazionamento e i giorni di preavviso con cui si desidera essere avvisati. Il programma usa questi "
-            "dati per segnalare le rate in arrivo: con un solo clic sul pulsante delle rate si ottiene "
-            "l'elenco dei clienti con rate in scadenza o già scadute."),
+            "Nella parte inferiore della scheda si registra il pagamento rateale in corso: la data di decorrenza, "
+            "la data della prossima scadenza, l'importo totale, l'importo della rata, il frazionamento e i giorni "
+            "di preavviso. Dalla data della prossima scadenza e dai giorni di preavviso il programma ricava le "
+            "rate da segnalare: con un solo clic sul pulsante delle rate si ottiene l'elenco dei clienti con rate "
+            "in scadenza o già scadute. Dopo il pagamento di una rata, la data della prossima scadenza va "
+            "aggiornata nella scheda."),
         QStringLiteral(
-            "A ogni scheda salvata in archivio si può abbinare una cartella del disco in cui conservare "
-            "qualsiasi documento riferito al cliente: la si apre con il pulsante della cartella. Con il "
-            "pulsante degli allegati è inoltre possibile collegare alla scheda fino a tre file, ciascuno con "
-            "una breve descrizione, e aprirli in seguito direttamente dalla scheda."),
+            "A ogni scheda già salvata in archivio è possibile abbinare una cartella in cui conservare qualsiasi "
+            "file riferito al cliente: vi si accede con il pulsante della cartella. Con il pulsante degli "
+            "allegati è inoltre possibile collegare alla scheda fino a tre file, ciascuno con una breve "
+            "descrizione; i collegamenti vengono registrati premendo Salva e i file si aprono in seguito dalla "
+            "stessa finestra degli allegati."),
         QStringLiteral(
-            "Per inserire un nuovo cliente premere Nuovo, compilare i campi e premere Salva; alcuni campi, "
-            "come il cognome, il nome, le date del pagamento rateale e i giorni di preavviso, sono "
-            "obbligatori. Per aggiornare una scheda basta richiamarla, modificarne i dati e premere di nuovo "
-            "Salva. Le schede si richiamano con la ricerca oppure scorrendo l'archivio con le frecce di "
-            "navigazione."),
+            "Per inserire un nuovo cliente premere Nuovo, compilare i campi e premere Salva. Sono obbligatori il "
+            "cognome e il nome, oltre alle due date del pagamento rateale (nel formato gg/mm/aaaa) e ai giorni di "
+            "preavviso, che in una nuova scheda il programma propone già compilati con la data odierna e con zero "
+            "giorni. Per aggiornare una scheda basta richiamarla, modificarne i dati e premere di nuovo Salva. Le "
+            "schede si richiamano con la ricerca oppure scorrendo l'archivio con le frecce di navigazione."),
         QStringLiteral(
-            "I pulsanti accanto ai campi permettono di controllare la correttezza del codice fiscale, del "
-            "numero della carta di credito, dell'IBAN e della partita IVA; per una partita IVA corretta viene "
-            "indicato anche l'ufficio provinciale che l'ha rilasciata. Il pulsante accanto all'indirizzo "
-            "e-mail apre il programma di posta elettronica con l'indirizzo del cliente già inserito."),
+            "I pulsanti accanto ai campi permettono di controllare la correttezza del codice fiscale, del numero "
+            "della carta di credito, dell'IBAN e della partita IVA; un codice fiscale composto di sole cifre "
+            "viene controllato come partita IVA, e per una partita IVA corretta viene indicato anche l'Ufficio "
+            "IVA che l'ha rilasciata. Il pulsante accanto all'indirizzo e-mail apre il programma di posta "
+            "elettronica con un nuovo messaggio già indirizzato al cliente."),
         QStringLiteral(
             "La ricerca consente di trovare i clienti anche con chiavi parziali, su uno o più campi "
-            "contemporaneamente, e di stampare l'elenco dei risultati. L'intero archivio può essere esportato "
-            "in un foglio di Microsoft Excel e ogni singola scheda può essere stampata."),
+            "contemporaneamente, e di stampare l'elenco dei risultati; con un doppio clic su un risultato la "
+            "scheda viene caricata nella finestra. L'intero archivio può essere esportato in un foglio di "
+            "Microsoft Excel e la scheda visualizzata può essere stampata."),
     };
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }

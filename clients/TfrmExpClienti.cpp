@@ -71,11 +71,13 @@ EsportaMember TfrmExpClienti::Member()
     member.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
     member.helpText = QStringLiteral(
         "Il comando di esportazione scrive i dati di tutti i clienti presenti in archivio in un "
-        "file di foglio elettronico, che può essere aperto con qualsiasi programma in grado di "
-        "leggere il formato .XLS.\r\n\r\n"
-        "Aperta la finestra con la griglia dei dati, un clic sull'icona del foglio elettronico "
-        "crea subito il file; rispondendo sì alla domanda che segue, il file viene aperto.\r\n\r\n"
-        "Il file può poi essere salvato su disco con qualsiasi nome.");
+        "foglio elettronico, che può essere aperto con qualsiasi programma in grado di leggere il "
+        "formato .XLS.\r\n\r\n"
+        "Aperta la finestra con la griglia dei dati, basta fare clic sull'icona del foglio "
+        "elettronico e confermare l'esportazione: il file viene creato subito e, rispondendo sì "
+        "alla domanda successiva, viene aperto.\r\n\r\n"
+        "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
+        "qualsiasi.");
     for (const ClientColumn &column : Columns())
         member.columns.append(column.column);
     member.fill = [] {
