@@ -17,8 +17,8 @@ const char *const paragraphs[] = {
     "dei clienti, con i relativi documenti digitali; 2) il tariffario dei servizi, con le "
     "tariffe ordinarie e scontate; 3) la gestione delle pratiche, con i dati generali e "
     "giudiziali, le attività svolte, il calendario delle udienze, i documenti prodotti e lo "
-    "stato dei pagamenti; 4) lo scadenzario degli appuntamenti, con l'avviso sonoro e visivo "
-    "delle scadenze imminenti; 5) il registro dei servizi resi, con il riepilogo dei "
+    "stato dei pagamenti; 4) le scadenze e gli appuntamenti, con l'avviso sonoro e visivo "
+    "di quelli imminenti; 5) il registro dei servizi resi, con il riepilogo dei "
     "compensi per qualsiasi periodo dell'anno; 6) il protocollo dei documenti in entrata, in "
     "uscita e interni.",
 
@@ -29,9 +29,9 @@ const char *const paragraphs[] = {
     "elettronica e controllare la correttezza dei codici inseriti.",
 
     "Per ogni cliente si possono registrare i dati anagrafici, il codice fiscale e la "
-    "partita IVA, l'indirizzo di residenza e quello di domicilio, i recapiti telefonici e "
-    "di posta elettronica, gli estremi del documento di riconoscimento, le coordinate "
-    "bancarie e della carta di pagamento, i servizi richiesti e le annotazioni utili.",
+    "partita IVA, l'indirizzo di residenza, i recapiti telefonici e di posta elettronica, "
+    "gli estremi del documento di identità, le coordinate bancarie, i dati della carta di "
+    "credito, i servizi richiesti e le note.",
 
     "Se il cliente ha concordato un pagamento a rate, la scheda ne conserva il piano: la "
     "data della prossima scadenza, l'importo complessivo, l'importo della rata, la "
@@ -40,10 +40,11 @@ const char *const paragraphs[] = {
 
     "Ogni cliente dispone di una propria cartella dei documenti, nella quale conservare le "
     "copie digitali di tutto ciò che lo riguarda; alla scheda si possono inoltre allegare "
-    "tre file di consultazione frequente, ciascuno con una breve descrizione.",
+    "fino a tre file di consultazione frequente, ciascuno con una breve descrizione.",
 
     "Per registrare un nuovo cliente si preme Nuovo, si compilano i campi e si preme Salva; "
-    "cognome e nome sono obbligatori. Per modificare una scheda già registrata basta "
+    "sono obbligatori il cognome e il nome, oltre alle date del pagamento rateale e ai giorni "
+    "di preavviso, che il programma propone già compilati. Per modificare una scheda già registrata basta "
     "richiamarla con la ricerca o con le frecce di scorrimento, correggere i dati e salvare "
     "di nuovo.",
 
@@ -94,7 +95,7 @@ const char *const paragraphs[] = {
 
     // Case management.
     "La Gestione Pratiche permette di tenere un fascicolo elettronico dettagliato per ogni "
-    "pratica seguita dallo studio per conto dei propri clienti.",
+    "pratica seguita dallo studio per conto dei suoi clienti.",
 
     "Il fascicolo è diviso in sei sezioni: Dati generali, Dati giudiziali, Attività svolte, "
     "Calendario udienze, Documenti prodotti e Stato pagamenti; si passa dall'una all'altra "
@@ -198,8 +199,8 @@ const char *const paragraphs[] = {
     "Servizi.",
 
     "Le scadenze che si ripetono si registrano in un attimo con il comando Duplica, che "
-    "prepara una nuova scheda con i dati di quella visualizzata: basta cambiare la data e "
-    "salvare.",
+    "prepara una nuova scheda con i dati di quella visualizzata: basta indicare la nuova "
+    "data e l'ora e salvare.",
 
     "Per ogni scadenza si possono indicare i giorni di preavviso: ogni volta che lo "
     "scadenzario viene aperto, se una scadenza è vicina, un'immagine di avviso e un segnale "
