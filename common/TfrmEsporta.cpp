@@ -30,7 +30,7 @@ const QString FailureMessage = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il file di Excel non sia già aperto.");
 const QString IncompleteMessage = QStringLiteral(
-    "Attenzione: il sistema non ha permesso di leggere tutte le schede in archivio, per cui i dati non sono "
+    "Attenzione: il sistema non ha permesso di leggere tutte le schede in archivio, pertanto i dati non sono "
     "stati esportati.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma, quindi "
     "chiudere e riaprire questa finestra.");

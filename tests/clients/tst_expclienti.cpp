@@ -269,8 +269,8 @@ private slots:
         QCOMPARE(env.messages.shown.size(), 1);
         QCOMPARE(env.messages.lastKind(), MessageKind::Plain);
         QCOMPARE(env.messages.lastText(),
-                 QStringLiteral("Attenzione: il sistema non ha permesso di leggere tutte le schede in archivio, per "
-                                "cui i dati non sono stati esportati.\n\r\n\rAccertarsi di possedere i privilegi "
+                 QStringLiteral("Attenzione: il sistema non ha permesso di leggere tutte le schede in archivio, "
+                                "pertanto i dati non sono stati esportati.\n\r\n\rAccertarsi di possedere i privilegi "
                                 "di scrittura nella cartella di installazione del programma, quindi chiudere e "
                                 "riaprire questa finestra."));
         QCOMPARE(env.readFile("Clienti.xls"), QByteArray("previous export"));
