@@ -2,6 +2,7 @@
 
 #include "clients/SchedaCliente.h"
 #include "common/ArchiveFile.h"
+#include "common/HelpTopics.h"
 #include "common/TextRoutines.h"
 
 namespace {
@@ -61,15 +62,9 @@ QStringList ClientRow(const RecordView &record)
 
 } // namespace
 
-EsportaMember TfrmExpClienti::Member()
+QString ExpClientiHelpText()
 {
-    EsportaMember member;
-    member.objectName = QStringLiteral("frmExpClienti");
-    member.caption = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
-    member.fileName = QStringLiteral("Clienti.xls");
-    member.sheetName = QStringLiteral("Riepilogo Clienti");
-    member.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
-    member.helpText = QStringLiteral(
+    return QStringLiteral(
         "Il comando di esportazione scrive i dati di tutti i clienti presenti in archivio in un "
         "foglio elettronico, che può essere aperto con qualsiasi programma in grado di leggere il "
         "formato .XLS.\r\n\r\n"
@@ -78,6 +73,17 @@ EsportaMember TfrmExpClienti::Member()
         "alla domanda successiva, viene aperto.\r\n\r\n"
         "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
         "qualsiasi.");
+}
+
+EsportaMember TfrmExpClienti::Member()
+{
+    EsportaMember member;
+    member.objectName = QStringLiteral("frmExpClienti");
+    member.caption = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
+    member.fileName = QStringLiteral("Clienti.xls");
+    member.sheetName = QStringLiteral("Riepilogo Clienti");
+    member.helpTitle = HelpTopic::ExpClienti;
+    member.helpText = ExpClientiHelpText();
     for (const ClientColumn &column : Columns())
         member.columns.append(column.column);
     member.fill = [] {

@@ -11,3 +11,6 @@ public:
 
     static EsportaMember Member();
 };
+
+// The export window's help, also a chapter of the printed manual.
+QString ExpClientiHelpText();

@@ -1,6 +1,7 @@
 #include "shell/Manual.h"
 
 #include "clients/TfrmAnagrafica.h"
+#include "clients/TfrmExpClienti.h"
 #include "common/HelpTopics.h"
 #include "shell/OverviewHelp.h"
 
@@ -16,6 +17,7 @@ QList<HelpTopicText> ManualTopics()
     return {
         {HelpTopic::Avvio, OverviewHelpText()},
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
+        {HelpTopic::ExpClienti, ExpClientiHelpText()},
     };
 }
 

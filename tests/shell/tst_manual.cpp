@@ -1,3 +1,4 @@
+#include "clients/TfrmExpClienti.h"
 #include "common/HelpTopics.h"
 #include "shell/Manual.h"
 #include "shell/OverviewHelp.h"
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 class TestManual : public QObject
 {
@@ -24,6 +27,19 @@ private slots:
             QVERIFY2(!titles.contains(topic.title), qPrintable(topic.title));
             titles.insert(topic.title);
         }
+    }
+
+    // The manual is the printed form of every help a window shows: a window's topic missing
+    // from it leaves the PDF link of that help without its chapter.
+    void windowHelpsAreChapters()
+    {
+        const QList<HelpTopicText> topics = ManualTopics();
+        const EsportaMember exportWindow = TfrmExpClienti::Member();
+        const auto chapter = std::find_if(topics.cbegin(), topics.cend(), [&](const HelpTopicText &topic) {
+            return topic.title == exportWindow.helpTitle;
+        });
+        QVERIFY2(chapter != topics.cend(), qPrintable(exportWindow.helpTitle));
+        QCOMPARE(chapter->text, exportWindow.helpText);
     }
 
     void pdfHoldsEveryTitleAndParagraph()
