@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordLayout.h"
+#include "common/records/RecordLayout.h"
 
 // A case file, in Pratiche.pro: the single fields, then the four tables of 18 rows
 // stored column by column (row r of a column right after row r - 1), then the closed

@@ -1,6 +1,6 @@
 #include "clients/ClientSheet.h"
 
-#include "common/TextRoutines.h"
+#include "common/records/TextRoutines.h"
 
 QList<SheetRow> ClientSheetRows(const ClientFieldReader &read)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ReportTemplates.h"
+#include "common/print/ReportTemplates.h"
 
 #include <functional>
 

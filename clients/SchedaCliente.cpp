@@ -1,6 +1,6 @@
 #include "clients/SchedaCliente.h"
 
-#include "common/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 
 const RecordLayout &SchedaCliente::Layout()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordLayout.h"
+#include "common/records/RecordLayout.h"
 
 // A client, in Clienti.pro.
 #define CAUSARIA_SCHEDA_CLIENTE(FIELD) \

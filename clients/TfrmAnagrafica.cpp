@@ -5,13 +5,13 @@
 #include "clients/TfrmDaRinnovare.h"
 #include "clients/TfrmExpClienti.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "common/CheckerWindows.h"
-#include "common/HelpTopics.h"
-#include "common/Messages.h"
-#include "common/Misc.h"
-#include "common/Modal.h"
-#include "common/TextRoutines.h"
-#include "common/TfrmCartella.h"
+#include "common/checkers/CheckerWindows.h"
+#include "common/help/HelpTopics.h"
+#include "common/platform/Messages.h"
+#include "common/platform/Misc.h"
+#include "common/platform/Modal.h"
+#include "common/records/TextRoutines.h"
+#include "common/fields/TfrmCartella.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Report.h"
-#include "common/TfrmScheda.h"
+#include "common/print/Report.h"
+#include "common/scheda/TfrmScheda.h"
 
 // The client window: the office's clients in Clienti.pro, one card per client.
 class TfrmAnagrafica : public TfrmScheda

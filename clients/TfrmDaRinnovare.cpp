@@ -2,8 +2,8 @@
 
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "common/Clock.h"
-#include "common/TextRoutines.h"
+#include "common/platform/Clock.h"
+#include "common/records/TextRoutines.h"
 
 using namespace SchedaCliente;
 

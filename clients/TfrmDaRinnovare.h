@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmElenco.h"
+#include "common/lists/TfrmElenco.h"
 
 #include <QDate>
 

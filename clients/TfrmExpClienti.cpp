@@ -1,9 +1,9 @@
 #include "clients/TfrmExpClienti.h"
 
 #include "clients/SchedaCliente.h"
-#include "common/ArchiveFile.h"
-#include "common/HelpTopics.h"
-#include "common/TextRoutines.h"
+#include "common/records/ArchiveFile.h"
+#include "common/help/HelpTopics.h"
+#include "common/records/TextRoutines.h"
 
 namespace {
 

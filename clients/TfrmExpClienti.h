@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmEsporta.h"
+#include "common/export/TfrmEsporta.h"
 
 // The whole client archive in a grid, exported to Clienti.xls.
 class TfrmExpClienti : public TfrmEsporta

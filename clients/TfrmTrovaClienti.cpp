@@ -1,7 +1,7 @@
 #include "clients/TfrmTrovaClienti.h"
 
 #include "clients/SchedaCliente.h"
-#include "common/Modal.h"
+#include "common/platform/Modal.h"
 
 #include <QLabel>
 

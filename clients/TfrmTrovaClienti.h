@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRicerca.h"
+#include "common/lists/TfrmRicerca.h"
 
 // The client search, and the client import dialog of every window that takes a
 // client's name and codes: the caller's key says where a chosen client goes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordLayout.h"
+#include "common/records/RecordLayout.h"
 
 // A deadline or appointment, in the yearly archive yyyy.sca; it has no attachments.
 #define CAUSARIA_SCHEDA_SCADENZA(FIELD) \

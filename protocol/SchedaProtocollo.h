@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordLayout.h"
+#include "common/records/RecordLayout.h"
 
 // A registered document, in the yearly archive yyyy.prt.
 #define CAUSARIA_SCHEDA_PROTOCOLLO(FIELD) \

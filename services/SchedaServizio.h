@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordLayout.h"
+#include "common/records/RecordLayout.h"
 
 // A service rendered, in the yearly archive yyyy.ser.
 #define CAUSARIA_SCHEDA_SERVIZIO(FIELD) \

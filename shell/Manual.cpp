@@ -2,7 +2,7 @@
 
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
-#include "common/HelpTopics.h"
+#include "common/help/HelpTopics.h"
 #include "shell/OverviewHelp.h"
 
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "shell/PasswordFile.h"
 
-#include "common/IniFile.h"
-#include "common/ProgramFolder.h"
-#include "common/TextRoutines.h"
+#include "common/platform/IniFile.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/records/TextRoutines.h"
 #include "shell/Crypt.h"
 
 #include <algorithm>

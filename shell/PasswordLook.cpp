@@ -1,8 +1,8 @@
 #include "shell/PasswordLook.h"
 
-#include "common/ClickableLabel.h"
-#include "common/FieldFilters.h"
-#include "common/WindowLook.h"
+#include "common/widgets/ClickableLabel.h"
+#include "common/fields/FieldFilters.h"
+#include "common/widgets/WindowLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "shell/StartUp.h"
 
 #include "clients/TfrmAnagrafica.h"
-#include "common/Launcher.h"
-#include "common/WindowLook.h"
+#include "common/platform/Launcher.h"
+#include "common/widgets/WindowLook.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"

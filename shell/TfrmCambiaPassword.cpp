@@ -1,9 +1,9 @@
 #include "shell/TfrmCambiaPassword.h"
 
-#include "common/FieldFilters.h"
-#include "common/Messages.h"
-#include "common/TextRoutines.h"
-#include "common/WindowLook.h"
+#include "common/fields/FieldFilters.h"
+#include "common/platform/Messages.h"
+#include "common/records/TextRoutines.h"
+#include "common/widgets/WindowLook.h"
 #include "shell/PasswordFile.h"
 #include "shell/PasswordLook.h"
 #include "shell/TfrmPassword.h"

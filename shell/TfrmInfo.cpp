@@ -1,8 +1,8 @@
 #include "shell/TfrmInfo.h"
 
-#include "common/ClickableLabel.h"
-#include "common/Misc.h"
-#include "common/WindowLook.h"
+#include "common/widgets/ClickableLabel.h"
+#include "common/platform/Misc.h"
+#include "common/widgets/WindowLook.h"
 #include "shell/Maker.h"
 
 #include <QLabel>

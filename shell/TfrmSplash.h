@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FixedDialog.h"
+#include "common/widgets/FixedDialog.h"
 
 class ClickableLabel;
 class QPushButton;

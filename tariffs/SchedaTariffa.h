@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordLayout.h"
+#include "common/records/RecordLayout.h"
 
 // A service of the tariff list, in Tariffario.pro.
 #define CAUSARIA_SCHEDA_TARIFFA(FIELD) \

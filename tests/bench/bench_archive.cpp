@@ -4,9 +4,9 @@
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "common/ArchiveFile.h"
-#include "common/ProgramFolder.h"
-#include "common/ResultLines.h"
+#include "common/records/ArchiveFile.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/lists/ResultLines.h"
 
 #include <QApplication>
 #include <QLineEdit>

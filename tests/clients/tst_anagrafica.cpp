@@ -1,11 +1,11 @@
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAnagrafica.h"
-#include "common/ArchiveFile.h"
-#include "common/ClickableLabel.h"
-#include "common/Clock.h"
-#include "common/Launcher.h"
-#include "common/Modal.h"
-#include "common/ValueTexts.h"
+#include "common/records/ArchiveFile.h"
+#include "common/widgets/ClickableLabel.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Launcher.h"
+#include "common/platform/Modal.h"
+#include "common/records/ValueTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

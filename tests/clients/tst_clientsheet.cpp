@@ -1,6 +1,6 @@
 #include "clients/ClientSheet.h"
 #include "clients/TfrmAnagrafica.h"
-#include "common/Clock.h"
+#include "common/platform/Clock.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 

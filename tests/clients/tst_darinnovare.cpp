@@ -1,9 +1,9 @@
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmDaRinnovare.h"
-#include "common/ArchiveFile.h"
-#include "common/Clock.h"
-#include "common/Modal.h"
+#include "common/records/ArchiveFile.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Modal.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>

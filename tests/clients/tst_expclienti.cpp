@@ -1,9 +1,9 @@
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
-#include "common/ArchiveFile.h"
-#include "common/ClickableLabel.h"
-#include "common/Modal.h"
+#include "common/records/ArchiveFile.h"
+#include "common/widgets/ClickableLabel.h"
+#include "common/platform/Modal.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmTrovaClienti.h"
-#include "common/ArchiveFile.h"
-#include "common/Modal.h"
+#include "common/records/ArchiveFile.h"
+#include "common/platform/Modal.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "common/ArchiveFile.h"
+#include "common/records/ArchiveFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "common/ClickableLabel.h"
-#include "common/FileField.h"
-#include "common/Modal.h"
-#include "common/TfrmAllegaCartella.h"
+#include "common/widgets/ClickableLabel.h"
+#include "common/fields/FileField.h"
+#include "common/platform/Modal.h"
+#include "common/fields/TfrmAllegaCartella.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "common/CheckerWindows.h"
-#include "common/Modal.h"
+#include "common/checkers/CheckerWindows.h"
+#include "common/platform/Modal.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "common/CodeChecks.h"
+#include "common/checkers/CodeChecks.h"
 
 #include <QTest>
 

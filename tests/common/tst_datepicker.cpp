@@ -1,7 +1,7 @@
-#include "common/CallerKeys.h"
-#include "common/Clock.h"
-#include "common/Modal.h"
-#include "common/TfrmCalendario.h"
+#include "common/fields/CallerKeys.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Modal.h"
+#include "common/fields/TfrmCalendario.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCalendarWidget>

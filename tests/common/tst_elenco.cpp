@@ -1,8 +1,8 @@
 #include "clients/SchedaCliente.h"
-#include "common/ArchiveFile.h"
-#include "common/Modal.h"
-#include "common/ProgramFolder.h"
-#include "common/TfrmElenco.h"
+#include "common/records/ArchiveFile.h"
+#include "common/platform/Modal.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/lists/TfrmElenco.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "common/Modal.h"
-#include "common/TfrmCartella.h"
+#include "common/platform/Modal.h"
+#include "common/fields/TfrmCartella.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "common/ClickableLabel.h"
-#include "common/Modal.h"
-#include "common/TfrmGuida.h"
+#include "common/widgets/ClickableLabel.h"
+#include "common/platform/Modal.h"
+#include "common/help/TfrmGuida.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "common/IniFile.h"
+#include "common/platform/IniFile.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "common/KeyFilters.h"
+#include "common/fields/KeyFilters.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "common/Messages.h"
+#include "common/platform/Messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

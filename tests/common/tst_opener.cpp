@@ -1,4 +1,4 @@
-#include "common/Misc.h"
+#include "common/platform/Misc.h"
 
 #include "tests/support/TestSupport.h"
 

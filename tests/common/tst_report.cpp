@@ -1,6 +1,6 @@
-#include "common/Clock.h"
-#include "common/ReportTemplates.h"
-#include "common/ValueTexts.h"
+#include "common/platform/Clock.h"
+#include "common/print/ReportTemplates.h"
+#include "common/records/ValueTexts.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "clients/SchedaCliente.h"
-#include "common/ArchiveFile.h"
-#include "common/ResultLines.h"
+#include "common/records/ArchiveFile.h"
+#include "common/lists/ResultLines.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "common/ArchiveFile.h"
-#include "common/ClickableLabel.h"
-#include "common/Clock.h"
-#include "common/Modal.h"
-#include "common/TfrmScheda.h"
+#include "common/records/ArchiveFile.h"
+#include "common/widgets/ClickableLabel.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Modal.h"
+#include "common/scheda/TfrmScheda.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "common/ShortText.h"
-#include "common/Windows1252.h"
+#include "common/records/ShortText.h"
+#include "common/records/Windows1252.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "common/Clock.h"
-#include "common/Modal.h"
-#include "common/ReportTemplates.h"
-#include "common/TfrmStampaScheda.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Modal.h"
+#include "common/print/ReportTemplates.h"
+#include "common/print/TfrmStampaScheda.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "common/StringGridExport.h"
+#include "common/export/StringGridExport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "common/TextRoutines.h"
+#include "common/records/TextRoutines.h"
 
 #include <QTableWidget>
 #include <QTest>

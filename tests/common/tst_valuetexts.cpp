@@ -1,4 +1,4 @@
-#include "common/ValueTexts.h"
+#include "common/records/ValueTexts.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "common/Modal.h"
+#include "common/platform/Modal.h"
 #include "shell/Maker.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"

@@ -1,5 +1,5 @@
 #include "clients/TfrmExpClienti.h"
-#include "common/HelpTopics.h"
+#include "common/help/HelpTopics.h"
 #include "shell/Manual.h"
 #include "shell/OverviewHelp.h"
 #include "tests/support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "shell/StartUp.h"
 
-#include "common/Launcher.h"
+#include "common/platform/Launcher.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Report.h"
+#include "common/print/Report.h"
 
 #include <QPrinter>
 #include <QProcess>

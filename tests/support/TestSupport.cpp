@@ -1,10 +1,10 @@
 #include "tests/support/TestSupport.h"
 
-#include "common/Clock.h"
-#include "common/FileDialog.h"
-#include "common/Misc.h"
-#include "common/Modal.h"
-#include "common/ProgramFolder.h"
+#include "common/platform/Clock.h"
+#include "common/platform/FileDialog.h"
+#include "common/platform/Misc.h"
+#include "common/platform/Modal.h"
+#include "common/platform/ProgramFolder.h"
 
 #include <QFile>
 #include <QListWidget>

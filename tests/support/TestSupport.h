@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Messages.h"
+#include "common/platform/Messages.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/records/RecordLayout.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class ArchiveFile;
+
+// One column of a result line: the label written before the value, the record fields
+// that make the value (several are joined by one blank, as "surname name") and the
+// width. Every column but the last is padded with blanks or cut to its width; the last
+// is only trimmed, so its width is not used.
+struct ResultColumn {
+    QString label;
+    QList<int> fields;
+    int width = 0;
+};
+
+using ResultColumns = QList<ResultColumn>;
+
+// The line of one record. The same builder serves the fill, the search and the reload
+// of a chosen line, so a line can always be found again.
+QString BuildResultLine(const ResultColumns &columns, const RecordView &record);
+
+// The order of a result list: character by character with a to z folded to A to Z and
+// nothing else, the first difference deciding by code, a beginning before the longer.
+bool ResultLineLess(const QString &a, const QString &b);
+void SortResultLines(QStringList &lines);
+
+// A filter of a search: in use when its trimmed text is not empty; a record passes when
+// the text as typed, A to Z lower-cased, occurs in the field, A to Z lower-cased.
+struct FieldFilter {
+    int field;
+    QString text;
+};
+QList<FieldFilter> FiltersInUse(const QList<FieldFilter> &filters);
+
+// The lines of the records that pass every filter in use and the condition (when
+// given), appended to lines in file order. On a failure false is returned and the
+// lines read before it stay in lines.
+using RecordCondition = std::function<bool(const RecordView &)>;
+bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns, const QList<FieldFilter> &filters,
+                        const RecordCondition &condition, QStringList &lines);
+
+// The records whose rebuilt line, trimmed, equals the chosen line, trimmed, handed in
+// file order to write, with their 1-based position (so the last one written stays).
+// False on a failure; what was handed before it stays handed.
+bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &columns, const QString &line,
+                           const std::function<void(const Record &, int position)> &write);
+
+// The find command over the lines as they stand: the index of the line to select, or
+// nothing. With a new key the search runs from the first line to the last; with the
+// key of the previous find it runs from the line after the selected one, wraps to the
+// first and tests the selected line last (selected is -1 when none is). Lines and key
+// are compared A to Z lower-cased; an empty key is contained in no line.
+std::optional<int> FindResultLine(const QStringList &lines, int selected, const QString &key, bool sameKeyAsBefore);

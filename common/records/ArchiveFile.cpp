@@ -1,0 +1,156 @@
+#include "common/records/ArchiveFile.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <sys/file.h>
+
+namespace {
+
+// Scans read this much at a time, whatever the record size.
+constexpr qint64 ScanBlockBytes = qint64(4) << 20;
+
+// How long an operation waits for another copy of the program to let go of the file.
+constexpr int LockWaitMs = 3000;
+
+enum class Access { Read, Write };
+
+// The program folder may be shared by several copies of the program: two appends at the
+// same moment would take the same position and one record would be lost. Each operation
+// therefore holds the file while it works, shared to read and alone to write; the lock
+// goes with the close. A holder that does not let go in time makes the operation fail
+// (the user sees the archive message and can try again) rather than freeze the window.
+// Where the file system has no locks, the operation goes on as it always did.
+bool LockArchive(QFile &file, Access access)
+{
+    const int operation = (access == Access::Write ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    const QDeadlineTimer deadline(LockWaitMs);
+    for (;;) {
+        if (::flock(file.handle(), operation) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+}
+
+bool OpenArchive(QFile &file, Access access)
+{
+    // ReadWrite creates a missing file and leaves an existing one as it is.
+    return file.open(QIODevice::ReadWrite) && LockArchive(file, access);
+}
+
+// Ends a successful operation: what is still buffered must reach the file.
+bool CloseArchive(QFile &file)
+{
+    const bool flushed = file.flush();
+    file.close();
+    return flushed && file.error() == QFileDevice::NoError;
+}
+
+qint64 OffsetOf(int position, int recordSize)
+{
+    return qint64(position - 1) * recordSize;
+}
+
+bool WriteRecordAt(QFile &file, qint64 offset, const QByteArray &bytes)
+{
+    return file.seek(offset) && file.write(bytes) == bytes.size() && CloseArchive(file);
+}
+
+} // namespace
+
+ArchiveFile::ArchiveFile(const QString &path, const RecordLayout &layout)
+    : m_path(path), m_layout(&layout)
+{
+}
+
+std::optional<int> ArchiveFile::count() const
+{
+    QFile file(m_path);
+    if (!OpenArchive(file, Access::Read))
+        return std::nullopt;
+    const qint64 size = file.size();
+    if (!CloseArchive(file))
+        return std::nullopt;
+    return int(size / m_layout->size());
+}
+
+std::optional<Record> ArchiveFile::read(int position) const
+{
+    QFile file(m_path);
+    if (!OpenArchive(file, Access::Read))
+        return std::nullopt;
+    const int size = m_layout->size();
+    if (position < 1 || position > file.size() / size || !file.seek(OffsetOf(position, size)))
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (file.read(bytes.data(), size) != size || !CloseArchive(file))
+        return std::nullopt;
+    return Record::fromBytes(*m_layout, bytes);
+}
+
+bool ArchiveFile::overwrite(int position, const Record &record) const
+{
+    const int size = m_layout->size();
+    if (record.bytes().size() != size)
+        return false;
+    QFile file(m_path);
+    if (!OpenArchive(file, Access::Write))
+        return false;
+    if (position < 1 || position > file.size() / size)
+        return false;
+    return WriteRecordAt(file, OffsetOf(position, size), record.bytes());
+}
+
+std::optional<int> ArchiveFile::append(const Record &record) const
+{
+    const int size = m_layout->size();
+    if (record.bytes().size() != size)
+        return std::nullopt;
+    QFile file(m_path);
+    if (!OpenArchive(file, Access::Write))
+        return std::nullopt;
+    const auto position = int(file.size() / size) + 1;
+    if (!WriteRecordAt(file, OffsetOf(position, size), record.bytes()))
+        return std::nullopt;
+    return position;
+}
+
+bool ArchiveFile::scan(const std::function<void(int, const RecordView &)> &visit) const
+{
+    QFile file(m_path);
+    if (!OpenArchive(file, Access::Read))
+        return false;
+    const int size = m_layout->size();
+    const qint64 total = file.size() / size;
+    const qint64 perBlock = std::max<qint64>(1, ScanBlockBytes / size);
+    QByteArray block(std::min(total, perBlock) * size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < total) {
+        const qint64 wanted = std::min(perBlock, total - done) * size;
+        const qint64 got = file.read(block.data(), wanted);
+        const qint64 whole = std::max<qint64>(got, 0) / size;
+        for (qint64 i = 0; i < whole; ++i)
+            visit(int(done + i + 1), RecordView(*m_layout, QByteArrayView(block).sliced(i * size, size)));
+        done += whole;
+        if (got != wanted)
+            return false;
+    }
+    return CloseArchive(file);
+}
+
+QString ArchiveFailureMessage()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.")
+        + QStringLiteral("\n\r\n\r")
+        + QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+}

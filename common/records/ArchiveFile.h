@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/records/RecordLayout.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// An archive: a file of fixed-size records, without header, addressed by 1-based
+// position. Every call opens the file for reading and writing (creating it empty when
+// it is missing, never truncating it), does its work and closes it again, so nothing
+// is held open between two user actions. A trailing partial record is neither counted
+// nor read. While a call works it holds the file, shared to read and alone to write,
+// so that copies of the program sharing the folder never write over each other.
+// Failures (the file cannot be opened, a position outside the archive, a short read or
+// write, a failed flush, another copy holding the file too long) are returned to the
+// caller; nothing is shown or logged here.
+class ArchiveFile
+{
+public:
+    ArchiveFile(const QString &path, const RecordLayout &layout);
+
+    const QString &path() const { return m_path; }
+    const RecordLayout &layout() const { return *m_layout; }
+
+    std::optional<int> count() const;
+    std::optional<Record> read(int position) const;
+    // Only positions 1 to count: the file never grows through an overwrite.
+    bool overwrite(int position, const Record &record) const;
+    // Writes after the last whole record, over a partial tail; gives the new position.
+    std::optional<int> append(const Record &record) const;
+    // Every whole record in file order, read in large blocks. The view is valid only
+    // during the call. False on a failure, after visiting what was read before it.
+    bool scan(const std::function<void(int position, const RecordView &record)> &visit) const;
+
+private:
+    QString m_path;
+    const RecordLayout *m_layout;
+};
+
+// The message the archive windows show when an archive operation fails.
+QString ArchiveFailureMessage();

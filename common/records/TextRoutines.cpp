@@ -1,0 +1,143 @@
+#include "common/records/TextRoutines.h"
+
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+QStringView TrimmedView(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= 32)
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    return text;
+}
+
+QString TrimText(const QString &text)
+{
+    // Cut out of the text itself, which mid() shares when nothing is trimmed.
+    const QStringView kept = TrimmedView(text);
+    return text.mid(kept.data() - QStringView(text).data(), kept.size());
+}
+
+QString UpperAZ(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    }
+    return result;
+}
+
+QString LowerAZ(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    }
+    return result;
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+QString LeftStr(const QString &text, quint16 count)
+{
+    return text.left(count);
+}
+
+QString RightStr(const QString &text, quint16 count)
+{
+    return text.right(count);
+}
+
+QString MidStr(const QString &text, quint16 start, quint16 count)
+{
+    const qsizetype from = start == 0 ? 0 : start - 1;
+    return from >= text.size() ? QString() : text.mid(from, count);
+}
+
+bool IsStrANumber(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), IsAsciiDigit);
+}
+
+namespace {
+
+// The number made of one to maxDigits ASCII digits, or -1.
+int ReadDigits(QStringView digits, int maxDigits)
+{
+    if (digits.isEmpty() || digits.size() > maxDigits)
+        return -1;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (!IsAsciiDigit(c))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<QDate> ReadDateText(QStringView text)
+{
+    const QList<QStringView> parts = TrimmedView(text).split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts.at(2).size() != 4)
+        return std::nullopt;
+    const int day = ReadDigits(parts.at(0), 2);
+    const int month = ReadDigits(parts.at(1), 2);
+    const int year = ReadDigits(parts.at(2), 4);
+    if (year < 1 || !QDate::isValid(year, month, day))
+        return std::nullopt;
+    return QDate(year, month, day);
+}
+
+bool IsDate(const QString &text)
+{
+    return ReadDateText(text).has_value();
+}
+
+double Rounder(double value, int decimals)
+{
+    const double factor = decimals >= 1 ? std::pow(10.0, decimals) : 1.0;
+    return std::trunc(value * factor + 0.5) / factor;
+}
+
+void StringGridSort(QTableWidget *grid, int keyColumn)
+{
+    const int rows = grid->rowCount();
+    const int columns = grid->columnCount();
+    if (rows < 2 || keyColumn < 0 || keyColumn >= columns)
+        return;
+    std::vector<std::pair<QString, int>> keys;
+    keys.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem *item = grid->item(row, keyColumn);
+        keys.emplace_back(UpperAZ(item ? item->text() : QString()), row);
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    // Take every cell out, then put each row's cells back at its new place.
+    const bool updates = grid->updatesEnabled();
+    grid->setUpdatesEnabled(false);
+    std::vector<std::vector<QTableWidgetItem *>> cells(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            cells[size_t(row)].push_back(grid->takeItem(row, column));
+    }
+    for (int row = 0; row < rows; ++row) {
+        const auto &from = cells[size_t(keys[size_t(row)].second)];
+        for (int column = 0; column < columns; ++column)
+            grid->setItem(row, column, from[size_t(column)]);
+    }
+    grid->setUpdatesEnabled(updates);
+}

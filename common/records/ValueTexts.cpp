@@ -1,0 +1,83 @@
+#include "common/records/ValueTexts.h"
+
+#include "common/records/TextRoutines.h"
+
+#include <algorithm>
+
+QString DateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString NormalizeMoneyText(QStringView text)
+{
+    const QString trimmed = TrimText(text.toString());
+    const qsizetype comma = trimmed.indexOf(QLatin1Char(','));
+    QString whole = comma < 0 ? trimmed : trimmed.left(comma);
+    QString fraction = comma < 0 ? QString() : trimmed.mid(comma + 1);
+    const auto allDigits = [](const QString &part) {
+        return std::all_of(part.cbegin(), part.cend(), IsAsciiDigit);
+    };
+    if (whole.isEmpty() && fraction.isEmpty())
+        return EmptyMoneyText;
+    if (!allDigits(whole) || !allDigits(fraction))
+        return EmptyMoneyText;
+
+    // Round half up at the fourth decimal, carrying through the digits as on paper.
+    if (fraction.size() > 4) {
+        const bool up = fraction.at(4) >= QLatin1Char('5');
+        fraction.truncate(4);
+        QString digits = whole + fraction;
+        for (qsizetype i = digits.size() - 1; up && i >= -1; --i) {
+            if (i < 0) {
+                digits.prepend(QLatin1Char('1'));
+                break;
+            }
+            if (digits.at(i) == QLatin1Char('9')) {
+                digits[i] = QLatin1Char('0');
+            } else {
+                digits[i] = QChar(digits.at(i).unicode() + 1);
+                break;
+            }
+        }
+        whole = digits.left(digits.size() - 4);
+        fraction = digits.right(4);
+    }
+
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    qsizetype leading = 0;
+    while (leading < whole.size() - 1 && whole.at(leading) == QLatin1Char('0'))
+        ++leading;
+    whole = whole.mid(leading);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    while (fraction.size() < 2)
+        fraction.append(QLatin1Char('0'));
+    return whole + QLatin1Char(',') + fraction;
+}
+
+QString SiNoFlag(bool yes)
+{
+    return yes ? SiText : NoText;
+}
+
+std::optional<bool> ReadSiNoFlag(QStringView text)
+{
+    if (text == SiText)
+        return true;
+    if (text == NoText)
+        return false;
+    return std::nullopt;
+}
+
+const QStringList &ItalianMonthNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+        QStringLiteral("Aprile"), QStringLiteral("Maggio"), QStringLiteral("Giugno"),
+        QStringLiteral("Luglio"), QStringLiteral("Agosto"), QStringLiteral("Settembre"),
+        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
+    };
+    return names;
+}
