@@ -52,11 +52,23 @@ private slots:
         QCOMPARE(BuildResultLine(Narrow, RecordView(Layout(), record.bytes())), line);
     }
 
+    void joinedFieldsAreTrimmedAsOneValue_data()
+    {
+        QTest::addColumn<QString>("cognome");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no first name") << "Rossi" << "" << "Rossi     |";
+        QTest::newRow("no surname") << "" << "Ada" << "Ada       |";
+        QTest::newRow("both") << "Neri" << "Ada" << "Neri Ada  |";
+    }
     void joinedFieldsAreTrimmedAsOneValue()
     {
+        QFETCH(QString, cognome);
+        QFETCH(QString, nome);
+        QFETCH(QString, line);
         const ResultColumns name = {{QString(), {Cognome, Nome}, 10}, {QStringLiteral("|"), {Note}}};
-        const Record noFirstName = Client(QStringLiteral("Rossi"), QString());
-        QCOMPARE(BuildResultLine(name, RecordView(Layout(), noFirstName.bytes())), QStringLiteral("Rossi     |"));
+        const Record record = Client(cognome, nome);
+        QCOMPARE(BuildResultLine(name, RecordView(Layout(), record.bytes())), line);
     }
 
     void order_data()
