@@ -127,16 +127,25 @@ private slots:
         QCOMPARE(lines, listed);
     }
 
-    void conditionAndFailureKeepWhatWasRead()
+    void conditionSkipsUnreadableAndFailureKeepsWhatWasRead()
     {
         TestEnvironment env;
         const ArchiveFile archive(env.path("Clienti.pro"), Layout());
-        for (const char *name : {"Ada", "Bea", "Ciro"})
+        for (const char *name : {"Ada", "Bea", "Ciro", "Dino"})
             QVERIFY(archive.append(Client("Neri", name)));
+        QVERIFY(archive.append(Client("Rossi", "Ezio")));
         QStringList lines;
-        QVERIFY(CollectResultLines(archive, {{QString(), {Nome}}}, {},
-                                   [](const RecordView &r) { return r.text(Nome) != "Bea"; }, lines));
-        QCOMPARE(lines, QStringList({"Ada", "Ciro"}));
+        QStringList judged;
+        // Bea is left out, Ciro cannot be judged and is skipped; the filters decide
+        // first, so Rossi is never judged.
+        const RecordCondition condition = [&judged](const RecordView &r) {
+            judged.append(r.text(Nome));
+            return r.text(Nome) == "Ciro" ? RecordMatch::Unreadable : MatchIf(r.text(Nome) != "Bea");
+        };
+        QVERIFY(CollectResultLines(archive, {{QString(), {Nome}}}, {{Cognome, QStringLiteral("neri")}}, condition,
+                                   lines));
+        QCOMPARE(lines, QStringList({"Ada", "Dino"}));
+        QCOMPARE(judged, QStringList({"Ada", "Bea", "Ciro", "Dino"}));
 
         const ArchiveFile missing(env.path("nessuna/Clienti.pro"), Layout());
         lines.clear();
