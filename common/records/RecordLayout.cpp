@@ -32,6 +32,12 @@ QString RecordView::text(int index) const
     return ReadShortText(m_bytes.sliced(field.offset, field.width + 1), field.width);
 }
 
+QByteArrayView RecordView::bytes(int index) const
+{
+    const RecordField &field = m_layout->field(index);
+    return ShortTextBytes(m_bytes.sliced(field.offset, field.width + 1), field.width);
+}
+
 Record RecordView::toRecord() const
 {
     return Record::fromBytes(*m_layout, m_bytes);

@@ -90,6 +90,7 @@ public:
     RecordView(const RecordLayout &layout, QByteArrayView bytes) : m_layout(&layout), m_bytes(bytes) {}
 
     QString text(int index) const;
+    QByteArrayView bytes(int index) const; // the same text, trimmed, still in Windows-1252
     Record toRecord() const;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -11,6 +12,16 @@
 // and case-insensitive comparison treat accented letters and other blanks differently.
 QString TrimText(const QString &text);
 QStringView TrimmedView(QStringView text); // the part of the text that trimming keeps
+// The same for text in the archives' code page, whose bytes 0 to 32 are the only ones
+// that decode to codes 0 to 32.
+inline QByteArrayView TrimmedBytes(QByteArrayView text)
+{
+    while (!text.isEmpty() && static_cast<unsigned char>(text.front()) <= 32)
+        text = text.sliced(1);
+    while (!text.isEmpty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.chop(1);
+    return text;
+}
 QString UpperAZ(const QString &text);
 QString LowerAZ(const QString &text);
 

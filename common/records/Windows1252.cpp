@@ -1,5 +1,7 @@
 #include "common/records/Windows1252.h"
 
+#include <array>
+
 namespace {
 
 // Bytes 0x80 to 0x9F; the five bytes the code page leaves undefined stand for the
@@ -64,12 +66,23 @@ void AppendWindows1252(QByteArray &bytes, QStringView text)
 QString DecodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte));
-    }
+    DecodeWindows1252(bytes, text.data());
     return text;
+}
+
+QChar *DecodeWindows1252(QByteArrayView bytes, QChar *out)
+{
+    // One look-up per byte: lists and grids decode millions of them.
+    static const auto table = [] {
+        std::array<char16_t, 256> chars{};
+        for (int byte = 0; byte < 256; ++byte)
+            chars[size_t(byte)] = byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte);
+        return chars;
+    }();
+    auto *units = reinterpret_cast<char16_t *>(out);
+    for (const char b : bytes)
+        *units++ = table[static_cast<unsigned char>(b)];
+    return reinterpret_cast<QChar *>(units);
 }
 
 bool IsWindows1252(QStringView text)

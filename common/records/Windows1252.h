@@ -14,5 +14,7 @@ QByteArray EncodeWindows1252(QStringView text);
 // (a surrogate pair must not be split between two pieces).
 void AppendWindows1252(QByteArray &bytes, QStringView text);
 QString DecodeWindows1252(QByteArrayView bytes);
+// Decodes into room for bytes.size() characters at out; gives the end of what it wrote.
+QChar *DecodeWindows1252(QByteArrayView bytes, QChar *out);
 // True when every character of the text has its own byte in the code page.
 bool IsWindows1252(QStringView text);
