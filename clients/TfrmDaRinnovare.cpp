@@ -22,8 +22,10 @@ ElencoMember DaRinnovare()
         },
         // A card whose dates cannot be read is skipped and the list goes on, so that one
         // mistyped card does not hide every client after it.
-        .condition = [](const RecordView &client) {
-            return MatchOf(RataDaRinnovare(client.text(Scadenza), client.text(Preavviso), Today()));
+        .condition = [] {
+            return [today = Today()](const RecordView &client) {
+                return MatchOf(RataDaRinnovare(client.text(Scadenza), client.text(Preavviso), today));
+            };
         },
         // Into the client window, as a client chosen in the client search.
         .load = [](const FoundRecord &found) { ClientImportKeys().Deliver(QStringLiteral("clienti"), found); },

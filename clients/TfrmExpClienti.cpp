@@ -70,7 +70,9 @@ EsportaMember TfrmExpClienti::Member()
     member.helpTitle = HelpTopic::ExpClienti;
     member.helpText = ExpClientiHelpText();
     member.columns = Columns();
-    member.fill = [](const GridRowBuilder &rowOf) { return ArchiveGridContent(ArchiveFile(ArchivePath(), Layout()), rowOf); };
+    member.fill = [](const GridRowBuilder &rowOf) {
+        return ArchiveGridContent(ArchiveFile(ArchivePath(), Layout()), rowOf);
+    };
     return member;
 }
 

@@ -7,6 +7,7 @@ packages=(
   gstreamer1.0-plugins-good qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils imagemagick
+  libsqlite3-dev
 )
 missing=()
 for p in "${packages[@]}"; do

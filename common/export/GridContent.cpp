@@ -1,19 +1,82 @@
 #include "common/export/GridContent.h"
 
 #include "common/export/StringGridSort.h"
+#include "common/records/Windows1252.h"
 
-QStringList BuildGridRow(const QList<EsportaColumn> &columns, const RecordView &record)
+#include <algorithm>
+#include <cstring>
+
+void GridRows::addRow(int number)
 {
-    QStringList row;
-    row.reserve(columns.size());
-    for (const EsportaColumn &column : columns)
-        row.append(column.value ? column.value(record) : column.field >= 0 ? record.text(column.field) : QString());
-    return row;
+    m_numbers.push_back(number);
+    m_bounds.push_back(quint32(m_used));
+}
+
+char *GridRows::room(size_t size)
+{
+    if (m_used + size > m_bytes.size())
+        m_bytes.resize(std::max(m_used + size, 2 * m_bytes.size()));
+    return m_bytes.data() + m_used;
+}
+
+void GridRows::addCell(QByteArrayView windows1252)
+{
+    // Copied in place: a grid takes millions of cells.
+    if (!windows1252.isEmpty()) {
+        std::memcpy(room(size_t(windows1252.size())), windows1252.data(), size_t(windows1252.size()));
+        m_used += size_t(windows1252.size());
+    }
+    m_bounds.push_back(quint32(m_used));
+}
+
+void GridRows::addCell(QStringView text)
+{
+    addCell(QByteArrayView(EncodeWindows1252(text)));
+}
+
+QByteArrayView GridRows::rowBytes(qsizetype row) const
+{
+    const size_t first = stored(row) * size_t(m_columns + 1);
+    if (first + size_t(m_columns) >= m_bounds.size())
+        return {};
+    return QByteArrayView(m_bytes.data() + m_bounds[first], m_bounds[first + size_t(m_columns)] - m_bounds[first]);
+}
+
+void GridRows::reserve(qsizetype rows, qsizetype bytesPerRow)
+{
+    if (size_t(rows * bytesPerRow) > m_bytes.size())
+        m_bytes.resize(size_t(rows * bytesPerRow));
+    m_bounds.reserve(size_t(rows) * size_t(m_columns + 1));
+    m_numbers.reserve(size_t(rows));
+}
+
+QString GridRows::text(qsizetype row, int column) const
+{
+    return DecodeWindows1252(cell(row, column));
+}
+
+void GridRows::reorder(const QList<int> &order)
+{
+    std::vector<quint32> stores;
+    stores.reserve(size_t(order.size()));
+    for (const int place : order)
+        stores.push_back(quint32(stored(place)));
+    m_order = std::move(stores);
+}
+
+void BuildGridRow(const QList<EsportaColumn> &columns, const RecordView &record, GridRows &rows)
+{
+    for (const EsportaColumn &column : columns) {
+        if (column.value)
+            rows.addCell(QStringView(column.value(record)));
+        else
+            rows.addCell(column.field >= 0 ? record.bytes(column.field) : QByteArrayView());
+    }
 }
 
 GridContent ArchiveGridContent(const ArchiveFile &archive, const GridRowBuilder &rowOf)
 {
-    GridContent content;
+    GridContent content{0, GridRows(rowOf.columns), true};
     const std::optional<int> count = archive.count();
     if (!count) {
         content.complete = false;
@@ -27,7 +90,12 @@ GridContent ArchiveGridContent(const ArchiveFile &archive, const GridRowBuilder 
     const bool readWhole = archive.scan([&](int position, const RecordView &record) {
         if (content.rows.size() == content.rowCount)
             return ArchiveFile::Step::Stop;
-        content.rows.append({position, rowOf(record)});
+        content.rows.addRow(position);
+        rowOf.addCells(record, content.rows);
+        // The first row tells about how large the rest will be: a quarter more, for the
+        // rows that hold more.
+        if (position == 1)
+            content.rows.reserve(content.rowCount, content.rows.rowBytes(0).size() * 5 / 4 + 16);
         return ArchiveFile::Step::Next;
     });
     content.complete = readWhole && content.rows.size() == content.rowCount;
@@ -37,22 +105,14 @@ GridContent ArchiveGridContent(const ArchiveFile &archive, const GridRowBuilder 
 GridContent FilteredGridContent(const ArchiveFile &archive, const RecordCondition &condition,
                                 const GridRowBuilder &rowOf, int sortColumn)
 {
-    GridContent content;
+    GridContent content{0, GridRows(rowOf.columns), true};
     content.complete = ScanMatching(archive, condition, [&](int, const RecordView &record) {
-                           content.rows.append({int(content.rows.size()) + 1, rowOf(record)});
+                           content.rows.addRow(int(content.rows.size()) + 1);
+                           rowOf.addCells(record, content.rows);
                            return ArchiveFile::Step::Next;
                        }).readWhole;
     content.rowCount = int(content.rows.size());
-    if (content.complete && sortColumn >= 0) {
-        QStringList keys;
-        keys.reserve(content.rows.size());
-        for (const GridRow &row : std::as_const(content.rows))
-            keys.append(row.cells.value(sortColumn));
-        QList<GridRow> sorted;
-        sorted.reserve(content.rows.size());
-        for (int from : StringSortOrder(keys))
-            sorted.append(std::move(content.rows[from]));
-        content.rows = std::move(sorted);
-    }
+    if (content.complete && sortColumn >= 0)
+        StringGridSort(content.rows, sortColumn);
     return content;
 }

@@ -2,11 +2,13 @@
 
 #include "common/records/RecordCondition.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // One of a grid member's columns: on screen (title, width, whether typing is allowed),
 // in the file (its own title and width), and the value it shows of a record: its
@@ -22,23 +24,66 @@ struct EsportaColumn {
     std::function<QString(const RecordView &)> value = {};
 };
 
-// The cells of one record's row, one per column.
-using GridRowBuilder = std::function<QStringList(const RecordView &)>;
-QStringList BuildGridRow(const QList<EsportaColumn> &columns, const RecordView &record);
+// The rows of a grid, held compactly: every cell's text in the archives' code page, all
+// in one block, with the bounds of each cell; a cell is decoded only when it is shown.
+// Each row has its "N." and exactly as many cells as the grid has columns.
+class GridRows
+{
+public:
+    explicit GridRows(int columns = 0) : m_columns(columns) {}
 
-// One row of the grid: its "N." and its cells.
-struct GridRow {
-    int number;
-    QStringList cells;
+    int columns() const { return m_columns; }
+    qsizetype size() const { return qsizetype(m_numbers.size()); }
+
+    // Room for this many rows of about this many bytes each, taken at once.
+    void reserve(qsizetype rows, qsizetype bytesPerRow);
+    // Starts a row; its cells follow, in column order.
+    void addRow(int number);
+    void addCell(QByteArrayView windows1252);
+    void addCell(QStringView text);
+
+    int number(qsizetype row) const { return m_numbers[stored(row)]; }
+    QByteArrayView cell(qsizetype row, int column) const
+    {
+        const size_t first = stored(row) * size_t(m_columns + 1) + size_t(column);
+        if (column < 0 || column >= m_columns || first + 1 >= m_bounds.size())
+            return {};
+        return QByteArrayView(m_bytes.data() + m_bounds[first], m_bounds[first + 1] - m_bounds[first]);
+    }
+    // Every cell of a row, one after the other.
+    QByteArrayView rowBytes(qsizetype row) const;
+    QString text(qsizetype row, int column) const;
+
+    // Shows at each place the row that was at order[place] (StringGridSort).
+    void reorder(const QList<int> &order);
+
+private:
+    size_t stored(qsizetype row) const { return m_order.empty() ? size_t(row) : m_order[size_t(row)]; }
+
+    int m_columns;
+    char *room(size_t size); // at the end of the block, which grows by doubling
+    std::vector<char> m_bytes;
+    size_t m_used = 0;
+    std::vector<quint32> m_bounds;  // per stored row: its start, then where each cell ends
+    std::vector<int> m_numbers;     // per stored row
+    std::vector<quint32> m_order;   // the stored row shown at each place, once sorted
 };
 
-// What fills the grid: rowCount rows, the first rows.size() of them with these rows.
-// Rows beyond those stay empty: a reading failure stops the filling there without a
-// message, and complete is false: the export then refuses a grid that holds less than
-// the member lists.
+// Adds one record's cells to the row just started, one per column: the family makes it
+// from the member's columns with BuildGridRow and hands it to the member's fill.
+struct GridRowBuilder {
+    int columns = 0;
+    std::function<void(const RecordView &, GridRows &)> addCells;
+};
+void BuildGridRow(const QList<EsportaColumn> &columns, const RecordView &record, GridRows &rows);
+
+// What fills the grid: rowCount rows, the first rows.size() of them filled. Rows beyond
+// those stay empty: a reading failure stops the filling there without a message, and
+// complete is false: the export then refuses a grid that holds less than the member
+// lists.
 struct GridContent {
     int rowCount = 0;
-    QList<GridRow> rows;
+    GridRows rows;
     bool complete = true;
 };
 

@@ -5,6 +5,11 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // Everything before the header row, in the order the spreadsheet programs expect it.
@@ -45,75 +50,195 @@ QString Head(const QString &sheetName)
                "<table x:str>");
 }
 
-// A data cell's text, trimmed, with "&", "<" and ">" escaped, added to the file's bytes.
-// The runs between the escaped signs are encoded as they are: the signs are ASCII, so a
-// run never splits a surrogate pair.
-void AppendCellText(QByteArray &bytes, QStringView cell)
-{
-    const QStringView text = TrimmedView(cell);
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char *entity = nullptr;
-        switch (text.at(i).unicode()) {
-        case '&': entity = "&amp;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        default: continue;
-        }
-        AppendWindows1252(bytes, text.sliced(run, i - run));
-        bytes += entity;
-        run = i + 1;
-    }
-    AppendWindows1252(bytes, text.sliced(run));
-}
+// LibreOffice's mark for a cell of text, in the program's language (Italian, 1040).
+#define CAUSARIA_TEXT_MARK "sdnum=\"1040;0;@\""
+constexpr char CellStart[] = "<td style=\"text-align: left;\" " CAUSARIA_TEXT_MARK ">";
+constexpr char HeaderCellStart[] = "<td style=\"text-align: left; font-weight: bold;\" " CAUSARIA_TEXT_MARK " width=";
+#undef CAUSARIA_TEXT_MARK
+constexpr char CellEnd[] = "</td>";
+
+// How much of the file is produced before it is handed on.
+constexpr qsizetype PieceBytes = qsizetype(1) << 20;
 
 } // namespace
+
+// The file as it is produced, up to a piece at a time: plain bytes copied in place.
+class ExportBuffer
+{
+public:
+    ExportBuffer() { bytes.resize(size_t(PieceBytes + PieceBytes / 4)); }
+
+    char *room(size_t size)
+    {
+        if (used + size > bytes.size())
+            bytes.resize(std::max(bytes.size() * 2, used + size));
+        return bytes.data() + used;
+    }
+    void add(const char *data, size_t size)
+    {
+        if (size == 0)
+            return;
+        std::memcpy(room(size), data, size);
+        used += size;
+    }
+    template <size_t N>
+    void add(const char (&literal)[N])
+    {
+        add(literal, N - 1);
+    }
+    void add(QByteArrayView data) { add(data.data(), size_t(data.size())); }
+
+    void grow(size_t size) { used += size; } // after writing into room(size)
+    qsizetype size() const { return qsizetype(used); }
+    QByteArrayView view() const { return QByteArrayView(bytes.data(), qsizetype(used)); }
+    void clear() { used = 0; }
+
+private:
+    std::vector<char> bytes;
+    size_t used = 0;
+};
+
+void ExportRow::cell(QByteArrayView windows1252)
+{
+    static const auto isSign = [] {
+        std::array<bool, 256> signs{};
+        signs['&'] = signs['<'] = signs['>'] = true;
+        return signs;
+    }();
+    const QByteArrayView text = TrimmedBytes(windows1252);
+    const auto sign = [](char c) { return isSign[static_cast<unsigned char>(c)]; };
+    const char *first = std::find_if(text.begin(), text.end(), sign);
+    if (first == text.end()) {
+        plainCell(text);
+        return;
+    }
+    if (left == 0)
+        return;
+    --left;
+    out.add(CellStart);
+    // The runs between the signs are copied as they are.
+    const char *run = text.begin();
+    for (const char *at = first; at != text.end(); at = std::find_if(at + 1, text.end(), sign)) {
+        out.add(run, size_t(at - run));
+        out.add(*at == '&' ? QByteArrayView("&amp;") : *at == '<' ? QByteArrayView("&lt;") : QByteArrayView("&gt;"));
+        run = at + 1;
+    }
+    out.add(run, size_t(text.end() - run));
+    out.add(CellEnd);
+}
+
+void ExportRow::plainCell(QByteArrayView windows1252)
+{
+    if (left == 0)
+        return;
+    --left;
+    const QByteArrayView text = TrimmedBytes(windows1252);
+    char *at = out.room(sizeof CellStart - 1 + size_t(text.size()) + sizeof CellEnd - 1);
+    std::memcpy(at, CellStart, sizeof CellStart - 1);
+    at += sizeof CellStart - 1;
+    if (!text.isEmpty())
+        std::memcpy(at, text.data(), size_t(text.size()));
+    std::memcpy(at + text.size(), CellEnd, sizeof CellEnd - 1);
+    out.grow(sizeof CellStart - 1 + size_t(text.size()) + sizeof CellEnd - 1);
+}
+
+void ExportRow::cell(QStringView text)
+{
+    // Encoded first: the escaped signs are ASCII, one byte each, and "?" (what stands for
+    // a character the code page lacks) is none of them.
+    cell(QByteArrayView(EncodeWindows1252(TrimmedView(text))));
+}
+
+// Produces the file piece by piece into one buffer, handed to the sink whenever it
+// holds a piece's worth.
+class ExportWriter
+{
+public:
+    explicit ExportWriter(const ExportSink &to) : sink(to) {}
+
+    bool write(const QString &sheetName, const QList<ExportColumn> &columns, qsizetype rowCount,
+               const ExportRows &rows)
+    {
+        QString header = Head(sheetName) + QLatin1String("<tr>");
+        for (const ExportColumn &column : columns) {
+            header += QLatin1String(HeaderCellStart) + QString::number(column.width) + QLatin1Char('>')
+                + column.title + QLatin1String(CellEnd);
+        }
+        header += QLatin1String("</tr>");
+        buffer.add(EncodeWindows1252(header));
+        ExportRow row(buffer);
+        for (qsizetype r = 0; r < rowCount; ++r) {
+            buffer.add("<tr>");
+            row.left = columns.size();
+            rows(r, row);
+            while (row.left > 0)
+                row.cell(QByteArrayView());
+            buffer.add("</tr>");
+            if (buffer.size() >= PieceBytes && !handOn())
+                return false;
+        }
+        buffer.add("</table></body></html>");
+        return handOn();
+    }
+
+private:
+    bool handOn()
+    {
+        const bool taken = sink(buffer.view());
+        buffer.clear();
+        return taken;
+    }
+
+    const ExportSink &sink;
+    ExportBuffer buffer;
+};
+
+bool StringGridExport(const QString &sheetName, const QList<ExportColumn> &columns, qsizetype rowCount,
+                      const ExportRows &rows, const ExportSink &sink)
+{
+    return ExportWriter(sink).write(sheetName, columns, rowCount, rows);
+}
 
 QByteArray StringGridExport(const QString &sheetName, const QList<ExportColumn> &columns,
                             const QList<QStringList> &rows)
 {
-    // Encoded piece by piece straight into the file's bytes: a large archive's export
-    // is never held a second time as UTF-16 text.
-    QString header = Head(sheetName) + QLatin1String("<tr>");
-    for (const ExportColumn &column : columns) {
-        header += QLatin1String("<td style=\"text-align: left; font-weight: bold;\" width=")
-            + QString::number(column.width) + QLatin1Char('>') + column.title + QLatin1String("</td>");
-    }
-    header += QLatin1String("</tr>");
     QByteArray bytes;
-    qsizetype estimate = header.size();
-    for (const QStringList &row : rows) {
-        for (const QString &cell : row)
-            estimate += cell.size();
-    }
-    constexpr char CellStart[] = "<td style=\"text-align: left;\">";
-    constexpr char CellEnd[] = "</td>";
-    estimate += rows.size() * (9 + columns.size() * qsizetype(sizeof CellStart + sizeof CellEnd)) + 32;
-    bytes.reserve(estimate);
-    AppendWindows1252(bytes, header);
-    for (const QStringList &row : rows) {
-        bytes += "<tr>";
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            bytes += CellStart;
-            if (c < row.size())
-                AppendCellText(bytes, row.at(c));
-            bytes += CellEnd;
-        }
-        bytes += "</tr>";
-    }
-    bytes += "</table></body></html>";
+    StringGridExport(
+        sheetName, columns, rows.size(),
+        [&rows](qsizetype r, ExportRow &cells) {
+            for (const QString &text : rows.at(r))
+                cells.cell(QStringView(text));
+        },
+        [&bytes](QByteArrayView piece) {
+            bytes += piece;
+            return true;
+        });
     return bytes;
+}
+
+bool WriteExportFile(const QString &path, const std::function<bool(const ExportSink &)> &write)
+{
+    // Written in place rather than through a temporary file: a failure leaves what was
+    // written so far, and the user is told to close the file and try again. Unbuffered,
+    // or a short write (a full disk) would be reported as whole. The file is written
+    // over and cut to what was written at the end, rather than emptied first: emptying
+    // a large previous export costs more than writing the new one, and the file ends
+    // the same either way.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    qint64 done = 0;
+    const bool written = write([&file, &done](QByteArrayView piece) {
+        const qint64 wrote = file.write(piece.data(), piece.size());
+        done += std::max<qint64>(wrote, 0);
+        return wrote == piece.size();
+    });
+    const bool cut = file.resize(done);
+    file.close();
+    return written && cut && file.error() == QFileDevice::NoError;
 }
 
 bool WriteExportFile(const QString &path, const QByteArray &bytes)
 {
-    // Written in place rather than through a temporary file: a failure leaves what was
-    // written so far, and the user is told to close the file and try again. Unbuffered,
-    // or a short write (a full disk) would be reported as whole.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return WriteExportFile(path, [&bytes](const ExportSink &sink) { return sink(bytes); });
 }

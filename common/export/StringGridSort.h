@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-class QTableWidget;
+class GridRows;
 
 // The order of a grid sorted by one column: the positions of the keys, ascending by
 // their texts with a to z folded to A to Z (nothing else folded); equal keys keep
@@ -11,5 +11,5 @@ class QTableWidget;
 QList<int> StringSortOrder(const QStringList &keys);
 
 // Reorders the grid's rows by the texts of one column in that order; every row keeps
-// its cells.
-void StringGridSort(QTableWidget *grid, int keyColumn);
+// its cells and its "N.". A column the rows do not have changes nothing.
+void StringGridSort(GridRows &rows, int keyColumn);

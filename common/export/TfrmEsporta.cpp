@@ -1,18 +1,20 @@
 #include "common/export/TfrmEsporta.h"
 
+#include "common/export/GridModel.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/platform/Messages.h"
 #include "common/platform/Misc.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/widgets/StatusHints.h"
+#include "common/widgets/WaitCursor.h"
 #include "common/help/TfrmGuida.h"
 #include "common/widgets/WindowLook.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -36,10 +38,10 @@ const QString IncompleteMessage = QStringLiteral(
 // The grid of the window. A cell still being typed in when a command is clicked (the
 // commands take no focus, so its editor stays open) is part of what the user sees:
 // it is committed before the grid is read.
-class ExportGrid : public QTableWidget
+class ExportGrid : public QTableView
 {
 public:
-    using QTableWidget::QTableWidget;
+    using QTableView::QTableView;
 
     void commitOpenEditor()
     {
@@ -51,14 +53,6 @@ public:
         }
     }
 };
-
-QTableWidgetItem *Cell(const QString &text, bool readOnly)
-{
-    auto *item = new QTableWidgetItem(text);
-    if (readOnly)
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
 
 } // namespace
 
@@ -104,14 +98,11 @@ TfrmEsporta::TfrmEsporta(QWidget *owner, EsportaMember row)
     grdRecords->verticalHeader()->hide();
     grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdRecords->verticalHeader()->setDefaultSectionSize(21);
-    grdRecords->setColumnCount(int(member.columns.size()) + 1);
-    grdRecords->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("N.")));
+    model = new GridModel(member.columns, this);
+    grdRecords->setModel(model);
     grdRecords->setColumnWidth(0, 60);
-    for (int c = 0; c < member.columns.size(); ++c) {
-        const EsportaColumn &column = member.columns.at(c);
-        grdRecords->setHorizontalHeaderItem(c + 1, new QTableWidgetItem(column.gridTitle));
-        grdRecords->setColumnWidth(c + 1, column.gridWidth);
-    }
+    for (int c = 0; c < member.columns.size(); ++c)
+        grdRecords->setColumnWidth(c + 1, member.columns.at(c).gridWidth);
 
     for (QWidget *background : {static_cast<QWidget *>(this), panContainer, shpBandaAlta, shpBandaBassa,
                                 static_cast<QWidget *>(grdRecords), grdRecords->viewport()})
@@ -164,56 +155,33 @@ void TfrmEsporta::showEvent(QShowEvent *event)
     }
 }
 
+QString TfrmEsporta::cellText(int row, int column) const
+{
+    return model->text(row, column);
+}
+
+int TfrmEsporta::rowCount() const
+{
+    return model->rowCount();
+}
+
 void TfrmEsporta::refill()
 {
+    const WaitCursor busy;
     const QList<EsportaColumn> &columns = member.columns;
-    const GridRowBuilder rowOf = [&columns](const RecordView &record) { return BuildGridRow(columns, record); };
-    showContent(member.fill ? member.fill(rowOf) : GridContent());
-}
-
-void TfrmEsporta::showContent(const GridContent &content)
-{
-    gridComplete = content.complete;
-    grdRecords->setRowCount(0);
-    grdRecords->setRowCount(content.rowCount);
-    {
-        // Every cell set would tell the view that its cell changed, and the view would
-        // work out where that cell is shown; over a large archive that is most of the
-        // fill. The grid is repainted once when it is filled instead.
-        const QSignalBlocker quiet(grdRecords->model());
-        for (int r = 0; r < content.rowCount; ++r) {
-            const GridRow *row = r < content.rows.size() ? &content.rows.at(r) : nullptr;
-            grdRecords->setItem(r, 0, Cell(row ? QString::number(row->number) : QString(), true));
-            for (int c = 0; c < member.columns.size(); ++c) {
-                const QString text = row ? row->cells.value(c) : QString();
-                grdRecords->setItem(r, c + 1, Cell(text, member.columns.at(c).readOnly));
-            }
-        }
-    }
-    grdRecords->viewport()->update();
-}
-
-QList<QStringList> TfrmEsporta::gridRows() const
-{
-    static_cast<ExportGrid *>(grdRecords)->commitOpenEditor();
-    QList<QStringList> rows;
-    rows.reserve(grdRecords->rowCount());
-    for (int r = 0; r < grdRecords->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 1; c < grdRecords->columnCount(); ++c) {
-            const QTableWidgetItem *item = grdRecords->item(r, c);
-            row.append(item ? item->text() : QString());
-        }
-        rows.append(row);
-    }
-    return rows;
+    const GridRowBuilder rowOf{int(columns.size()), [&columns](const RecordView &record, GridRows &rows) {
+                                   BuildGridRow(columns, record, rows);
+                               }};
+    // The view shows the rows from the model as it draws them: nothing per cell here.
+    model->setContent(member.fill ? member.fill(rowOf) : GridContent{0, GridRows(rowOf.columns), true});
 }
 
 void TfrmEsporta::cmdEsportaClick()
 {
+    static_cast<ExportGrid *>(grdRecords)->commitOpenEditor();
     // A grid whose filling was cut short would be written over the last export and
     // announced as the archive exported with success.
-    if (!gridComplete) {
+    if (!model->complete()) {
         ShowPlain(IncompleteMessage);
         return;
     }
@@ -223,7 +191,16 @@ void TfrmEsporta::cmdEsportaClick()
     for (const EsportaColumn &column : std::as_const(member.columns))
         columns.append({column.exportTitle, column.exportWidth});
     const QString path = exportPath();
-    if (!WriteExportFile(path, StringGridExport(member.sheetName, columns, gridRows()))) {
+    bool written = false;
+    {
+        // Straight from the model's rows, with what was typed in its place.
+        const WaitCursor busy;
+        written = WriteExportFile(path, [&](const ExportSink &sink) {
+            return StringGridExport(member.sheetName, columns, model->rowCount(),
+                                    [this](qsizetype row, ExportRow &cells) { model->exportRow(row, cells); }, sink);
+        });
+    }
+    if (!written) {
         ShowPlain(FailureMessage);
         return;
     }

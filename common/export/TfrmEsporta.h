@@ -12,7 +12,8 @@
 
 class ClickableLabel;
 class QLabel;
-class QTableWidget;
+class GridModel;
+class QTableView;
 class StatusHints;
 class TfrmEsporta;
 
@@ -47,6 +48,9 @@ public:
 
     // The grid column of a member column by its name ("colNum" is column 0); -1 if none.
     int columnIndex(const QString &name) const;
+    // The text of a grid cell as shown, typed edits included.
+    QString cellText(int row, int column) const;
+    int rowCount() const;
     QString exportPath() const;
 
     void cmdEsportaClick();
@@ -61,7 +65,7 @@ public:
     // A hint in panInfo for a control of the member's own (empty: clears it).
     void addHint(QWidget *control, const QString &hint);
 
-    QTableWidget *grdRecords;
+    QTableView *grdRecords;
     ClickableLabel *cmdEsporta;
     ClickableLabel *cmdGuida;
     ClickableLabel *cmdEsci;
@@ -71,13 +75,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void showContent(const GridContent &content);
-    QList<QStringList> gridRows() const;
 
     EsportaMember member;
+    GridModel *model = nullptr;
     StatusHints *hints = nullptr;
     QWidget *commandParent = nullptr;
     int nextCommandX = 8;
     bool filled = false;
-    bool gridComplete = true;
 };

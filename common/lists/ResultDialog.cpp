@@ -3,6 +3,7 @@
 #include "common/platform/Messages.h"
 #include "common/print/ReportTemplates.h"
 #include "common/records/ArchiveFile.h"
+#include "common/widgets/WaitCursor.h"
 #include "common/widgets/WindowLook.h"
 
 #include <QLabel>
@@ -95,6 +96,7 @@ void ResultDialog::lstRecordsDblClick()
     if (!chosen.isNull()) {
         // What was written before a failure stays written, as the equal records before
         // it were; the window closes all the same.
+        const WaitCursor busy;
         readWhole = ForEachRecordWithLine(archive(), row.columns, chosen,
                                           [this](const Record &record, int position) { writeChosen({record, position}); });
     }

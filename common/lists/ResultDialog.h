@@ -11,7 +11,7 @@ class ArchiveFile;
 class ResultDialog;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 // What a search dialog or list window reads and how it shows it: the archive, the
@@ -54,12 +54,12 @@ public:
     ResultPage *page = nullptr;
     QLineEdit *txtTrova = nullptr;
     QPushButton *btnTrova = nullptr;
-    QListWidget *lstRecords = nullptr;
+    QListView *lstRecords = nullptr;
     QLabel *lblTrovate = nullptr; // search dialogs only
     QPushButton *btnStampa = nullptr;
     QPushButton *btnChiudi = nullptr;
 
-    QStringList lines() const { return page->lines(); }
+    QStringList lines() const { return page->lines().toStringList(); }
 
 protected:
     ResultDialog(QWidget *owner, ResultMember member, bool withCountLabel);

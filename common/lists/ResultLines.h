@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ArchiveFile;
 
@@ -31,7 +32,39 @@ QString BuildResultLine(const ResultColumns &columns, const RecordView &record);
 // The order of a result list: character by character with a to z folded to A to Z and
 // nothing else, the first difference deciding by code, a beginning before the longer.
 bool ResultLineLess(const QString &a, const QString &b);
-void SortResultLines(QStringList &lines);
+
+// The lines of a result list, held as one text in the archives' code page (one byte a
+// character, as the records hold them) with where each line starts: a large archive's
+// list is one block, not a string per line, and a line is decoded only when it is
+// shown. The labels of the columns are the program's own texts, which the code page
+// holds.
+class LineList
+{
+public:
+    static LineList fromStrings(const QStringList &lines);
+
+    qsizetype size() const { return qsizetype(m_starts.size()); }
+    bool isEmpty() const { return m_starts.empty(); }
+    QString at(qsizetype index) const; // in the list's order
+    QByteArrayView bytesAt(qsizetype index) const;
+    QStringList toStringList() const;
+
+    void append(QStringView line);
+    // Adds the line of one record (BuildResultLine's line).
+    void append(const ResultColumns &columns, const RecordView &record);
+    // Puts the lines in the order of result lists; equal lines keep their order.
+    void sort();
+
+private:
+    qsizetype stored(qsizetype index) const { return m_order.empty() ? index : qsizetype(m_order[size_t(index)]); }
+    qsizetype endOf(qsizetype storedIndex) const;
+
+    QByteArray m_text;
+    std::vector<quint32> m_starts; // of each stored line in the text
+    std::vector<quint32> m_order;  // the stored line at each place, once sorted
+    QStringList m_labelTexts;      // the labels of the columns last appended with,
+    QList<QByteArray> m_labels;    // and the same in the code page
+};
 
 // A filter of a search: in use when its trimmed text is not empty; a record passes when
 // the text as typed, A to Z lower-cased, occurs in the field, A to Z lower-cased.
@@ -45,7 +78,7 @@ QList<FieldFilter> FiltersInUse(const QList<FieldFilter> &filters);
 // given), appended to lines in file order; a record the condition cannot judge is
 // skipped. On a failure false is returned and the lines read before it stay in lines.
 bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns, const QList<FieldFilter> &filters,
-                        const RecordCondition &condition, QStringList &lines);
+                        const RecordCondition &condition, LineList &lines);
 
 // The records whose rebuilt line, trimmed, equals the chosen line, trimmed, handed in
 // file order to write, with their 1-based position (so the last one written stays).
@@ -58,4 +91,4 @@ bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &colu
 // key of the previous find it runs from the line after the selected one, wraps to the
 // first and tests the selected line last (selected is -1 when none is). Lines and key
 // are compared A to Z lower-cased; an empty key is contained in no line.
-std::optional<int> FindResultLine(const QStringList &lines, int selected, const QString &key, bool sameKeyAsBefore);
+std::optional<int> FindResultLine(const LineList &lines, int selected, const QString &key, bool sameKeyAsBefore);

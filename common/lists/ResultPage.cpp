@@ -2,13 +2,14 @@
 
 #include "common/fields/FieldFilters.h"
 #include "common/lists/ResultLines.h"
+#include "common/lists/ResultLinesModel.h"
 #include "common/platform/Messages.h"
 #include "common/records/TextRoutines.h"
 #include "common/widgets/WindowLook.h"
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -16,20 +17,30 @@ namespace {
 
 constexpr int ListTop = 92;
 constexpr int ButtonWidth = 161;
+// The narrowest a line is drawn, so that short lists look as wide as the office's own.
+constexpr int NarrowestLine = 1600;
 
-// Every line is as wide as the longest the office ever needs, so that long lines
-// scroll sideways instead of being cut by the list's width.
+} // namespace
+
+// Every line as wide as the longest line of the list (and never narrower than the
+// office is used to), so that the list scrolls sideways to the end of that line and no
+// line is cut short with an ellipsis. The lines share one fixed-pitch font: measuring
+// the longest once is enough.
 class WideLineDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setLineWidth(int pixels) { lineWidth = pixels; }
+
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return {1600, QStyledItemDelegate::sizeHint(option, index).height()};
+        return {lineWidth, QStyledItemDelegate::sizeHint(option, index).height()};
     }
-};
 
-} // namespace
+private:
+    int lineWidth = NarrowestLine;
+};
 
 ResultPage::ResultPage(QWidget *parent) : QWidget(parent)
 {
@@ -52,16 +63,21 @@ ResultPage::ResultPage(QWidget *parent) : QWidget(parent)
     // Enter only moves to Trova; the find runs on its click.
     InstallEnterAction(txtTrova, [this] { btnTrova->setFocus(Qt::TabFocusReason); });
 
-    lstRecords = new QListWidget(this);
+    model = new ResultLinesModel(this);
+    delegate = new WideLineDelegate(this);
+    lstRecords = new QListView(this);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     QFont courier(QStringLiteral("Courier New"), 12);
     courier.setStyleHint(QFont::TypeWriter);
     courier.setFixedPitch(true);
     lstRecords->setFont(courier);
-    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; }"));
+    lstRecords->setStyleSheet(QStringLiteral("QListView { color: black; }"));
     lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstRecords->setUniformItemSizes(true);
-    lstRecords->setItemDelegate(new WideLineDelegate(lstRecords));
+    lstRecords->setTextElideMode(Qt::ElideNone);
+    lstRecords->setItemDelegate(delegate);
+    lstRecords->setModel(model);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->viewport()->installEventFilter(this);
@@ -75,56 +91,73 @@ void ResultPage::resizeEvent(QResizeEvent *event)
     lstRecords->setGeometry(0, ListTop, width(), height() - ListTop);
 }
 
-void ResultPage::showLines(QStringList lines)
+void ResultPage::showLines(LineList lines)
 {
-    // Sorted once and added at once: the same order as inserting each line at its
-    // place, without moving the list for every line of a large archive.
-    SortResultLines(lines);
-    lstRecords->clear();
-    lstRecords->addItems(lines);
+    lines.sort();
+    const qsizetype longest = [&lines] {
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (at < 0 || lines.bytesAt(i).size() > lines.bytesAt(at).size())
+                at = i;
+        }
+        return at;
+    }();
+    // The item's own margins on both sides, and a character's room to spare.
+    const QFontMetrics metrics(lstRecords->font());
+    const int margins = 2 * (lstRecords->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstRecords) + 1);
+    const int widest = longest < 0 ? 0 : metrics.horizontalAdvance(lines.at(longest) + QLatin1Char(' ')) + margins;
+    delegate->setLineWidth(std::max(NarrowestLine, widest));
+    model->setLines(std::move(lines));
 }
 
 void ResultPage::clearLines()
 {
-    lstRecords->clear();
+    model->setLines({});
 }
 
-QStringList ResultPage::lines() const
+const LineList &ResultPage::lines() const
 {
-    QStringList all;
-    all.reserve(lstRecords->count());
-    for (int i = 0; i < lstRecords->count(); ++i)
-        all.append(lstRecords->item(i)->text());
-    return all;
+    return model->lines();
+}
+
+int ResultPage::currentRow() const
+{
+    const QModelIndex current = lstRecords->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 QString ResultPage::selectedLine() const
 {
-    const QList<QListWidgetItem *> selected = lstRecords->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    const QModelIndexList selected = lstRecords->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : model->lines().at(selected.first().row());
 }
 
 void ResultPage::resetFind()
 {
     rememberedKey.clear();
     lstRecords->clearSelection();
-    lstRecords->setCurrentRow(-1);
+    lstRecords->setCurrentIndex(QModelIndex());
     txtTrova->clear();
+}
+
+void ResultPage::selectRow(int row)
+{
+    const QModelIndex index = model->index(row);
+    lstRecords->setCurrentIndex(index);
+    lstRecords->scrollTo(index);
 }
 
 void ResultPage::btnTrovaClick()
 {
-    if (lstRecords->count() == 0) {
+    if (model->rowCount() == 0) {
         ShowPlain(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
         return;
     }
-    if (lstRecords->selectedItems().isEmpty())
-        lstRecords->setCurrentRow(0);
+    if (!lstRecords->selectionModel()->hasSelection())
+        selectRow(0);
     const QString key = LowerAZ(txtTrova->text());
-    if (const std::optional<int> found = FindResultLine(lines(), lstRecords->currentRow(), key, key == rememberedKey)) {
-        lstRecords->setCurrentRow(*found);
-        lstRecords->scrollToItem(lstRecords->item(*found));
-    }
+    if (const std::optional<int> found = FindResultLine(model->lines(), currentRow(), key, key == rememberedKey))
+        selectRow(*found);
     rememberedKey = key;
 }
 

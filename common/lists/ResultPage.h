@@ -1,12 +1,16 @@
 #pragma once
 
+#include "common/lists/ResultLines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
+class ResultLinesModel;
+class WideLineDelegate;
 
 // The result page: two instruction lines, the find field with Trova, and the list of
 // result lines kept in the order of result lists. A search dialog, a list window or a
@@ -21,16 +25,17 @@ public:
     void btnTrovaClick();
 
     // The list shows exactly these lines, sorted.
-    void showLines(QStringList lines);
+    void showLines(LineList lines);
     void clearLines();
-    QStringList lines() const; // as they stand in the list
+    const LineList &lines() const; // as they stand in the list
+    int currentRow() const; // -1 when none
     QString selectedLine() const; // null when no line is selected
     // Each showing of the window: no remembered key, no selection, an empty find field.
     void resetFind();
 
     QLineEdit *txtTrova;
     QPushButton *btnTrova;
-    QListWidget *lstRecords;
+    QListView *lstRecords;
 
 signals:
     // A double click anywhere on the list, a line selected or not.
@@ -41,5 +46,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void selectRow(int row);
+
+    ResultLinesModel *model;
+    WideLineDelegate *delegate;
     QString rememberedKey;
 };

@@ -2,6 +2,7 @@
 
 #include "common/platform/Messages.h"
 #include "common/records/ArchiveFile.h"
+#include "common/widgets/WaitCursor.h"
 
 #include <QLineEdit>
 
@@ -15,9 +16,14 @@ TfrmElenco::~TfrmElenco() = default;
 
 bool TfrmElenco::refill()
 {
-    QStringList found;
-    const bool readWhole = CollectResultLines(archive(), member().columns, {}, list.condition, found);
-    page->showLines(std::move(found));
+    bool readWhole = false;
+    {
+        const WaitCursor busy;
+        LineList found;
+        readWhole = CollectResultLines(archive(), member().columns, {}, list.condition ? list.condition() : RecordCondition(),
+                                       found);
+        page->showLines(std::move(found));
+    }
     // A list cut short would otherwise look, and print, as complete.
     if (!readWhole)
         ShowPlain(ArchiveFailureMessage());

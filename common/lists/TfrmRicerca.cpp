@@ -4,11 +4,11 @@
 #include "common/fields/FieldFilters.h"
 #include "common/platform/Messages.h"
 #include "common/records/TextRoutines.h"
+#include "common/widgets/WaitCursor.h"
 #include "common/widgets/WindowLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -110,14 +110,20 @@ void TfrmRicerca::btnCercaClick()
         typed.append({filter.field, filter.edit->text()});
     lblConta->setText(QString::number(FiltersInUse(typed).size()));
 
-    QStringList found;
-    if (!CollectResultLines(archive(), member().columns, typed, {}, found)) {
+    LineList found;
+    bool readWhole = false;
+    {
+        const WaitCursor busy;
+        readWhole = CollectResultLines(archive(), member().columns, typed, {}, found);
+        if (readWhole)
+            page->showLines(std::move(found));
+    }
+    if (!readWhole) {
         ShowPlain(ArchiveFailureMessage());
         lblAttendere->hide();
         return;
     }
-    page->showLines(std::move(found));
-    lblTrovate->setText(search.countWording + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+    lblTrovate->setText(search.countWording + QString::number(page->lines().size()) + QStringLiteral(" schede."));
     panAvvio->hide();
     panContainer->show();
     txtTrova->clear();

@@ -111,9 +111,9 @@ int main(int argc, char **argv)
     // The client search's work without its window: the surname filter "rossi 1"
     // lists 11 112 clients, whose lines are built and sorted.
     timer.restart();
-    QStringList lines;
+    LineList lines;
     ok = CollectResultLines(archive, ClientResultColumns(), {{Cognome, QStringLiteral("rossi 1")}}, {}, lines) && ok;
-    SortResultLines(lines);
+    lines.sort();
     const qint64 linesTime = timer.nsecsElapsed();
     Report("search \"rossi 1\": lines, sorted", linesTime, Records);
 
@@ -132,7 +132,7 @@ int main(int argc, char **argv)
         dialog.btnCerca->click();
         QApplication::processEvents();
         (filter.isEmpty() ? everyTime : dialogTime) = timer.nsecsElapsed();
-        (filter.isEmpty() ? everyListed : listed) = dialog.lstRecords->count();
+        (filter.isEmpty() ? everyListed : listed) = int(dialog.lines().size());
         dialog.hide();
     }
     Report("search dialog \"rossi 1\", on screen", dialogTime, Records);

@@ -1,6 +1,7 @@
 // The client windows on a large archive: every user action the office repeats on a
 // full archive, timed from the click to the window showing its result.
 #include "bench_windows.h"
+#include "BenchStats.h"
 
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmAnagrafica.h"
@@ -9,28 +10,28 @@
 #include "clients/TfrmTrovaClienti.h"
 #include "common/records/ArchiveFile.h"
 #include "common/platform/Clock.h"
+#include "common/lists/ResultLines.h"
 #include "common/platform/Messages.h"
+#include "common/platform/Misc.h"
 #include "common/platform/ProgramFolder.h"
-#include "common/print/Report.h"
-#include "common/print/ReportTemplates.h"
-#include "common/export/StringGridExport.h"
 #include "common/records/TextRoutines.h"
-#include "common/export/TfrmEsporta.h"
 #include "common/records/ValueTexts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPrinter>
+#include <QListView>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -90,21 +91,64 @@ bool WriteArchive(const QString &path, int records)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-double Seconds(const std::function<void()> &action)
+// The rows of the client search in a SQLite table, in a file beside the archive: the
+// same rows a search reads, for a LIKE over the same texts.
+class SqliteClients
 {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    QApplication::processEvents();
-    return double(timer.nsecsElapsed()) / 1e9;
-}
+public:
+    explicit SqliteClients(const QString &path)
+    {
+        if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+            return;
+        exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
+             "CREATE TABLE clienti (cognome TEXT, nome TEXT, codfisc TEXT, zona TEXT, recapito TEXT, note TEXT);"
+             "BEGIN;");
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO clienti VALUES (?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
+        const ArchiveFile archive(ProgramFolder() + QString::fromLatin1(FileName), Layout());
+        const int fields[] = {Cognome, Nome, CodFisc, Zona, Recapito, Note};
+        archive.scan([&](int, const RecordView &record) {
+            for (int i = 0; i < 6; ++i) {
+                const QByteArray text = record.text(fields[i]).toUtf8();
+                sqlite3_bind_text(insert, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            return ArchiveFile::Step::Next;
+        });
+        sqlite3_finalize(insert);
+        exec("COMMIT;");
+    }
+    ~SqliteClients() { sqlite3_close(db); }
+    SqliteClients(const SqliteClients &) = delete;
+    SqliteClients &operator=(const SqliteClients &) = delete;
 
-// Times the action, then prints the time and what the window shows after it.
-void Line(const char *what, int records, const std::function<void()> &action,
-          const std::function<QString()> &detail = {})
+    // Every row whose surname is LIKE the pattern, each of its six texts read.
+    int like(const char *pattern) const
+    {
+        sqlite3_stmt *query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT cognome, nome, codfisc, zona, recapito, note FROM clienti WHERE cognome LIKE ?",
+                           -1, &query, nullptr);
+        sqlite3_bind_text(query, 1, pattern, -1, SQLITE_STATIC);
+        int rows = 0;
+        size_t bytes = 0;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            ++rows;
+            for (int i = 0; i < 6; ++i)
+                bytes += size_t(sqlite3_column_bytes(query, i)) + (sqlite3_column_text(query, i) ? 1 : 0);
+        }
+        sqlite3_finalize(query);
+        return bytes > 0 ? rows : 0;
+    }
+
+private:
+    void exec(const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    sqlite3 *db = nullptr;
+};
+
+double MiB(long kib)
 {
-    const double seconds = Seconds(action);
-    std::printf("%6d  %-44s %8.3f s  %s\n", records, what, seconds, detail ? qPrintable(detail()) : "");
+    return double(kib) / 1024.0;
 }
 
 } // namespace
@@ -121,98 +165,114 @@ bool TimeClientWindows(int records)
         return false;
     }
     MessageRecorder messages;
+    TMisc::SetOpenerForTests([](const QString &) {});
+    const auto rawRead = [&archivePath] { RawRead(archivePath); };
+    std::printf("\n%d clients, archive of %.1f MiB\n", records, double(QFile(archivePath).size()) / 1048576.0);
 
     // The client window: it receives what the search loads.
     TfrmAnagrafica window;
     window.show();
     QApplication::processEvents();
-    auto *position = window.findChild<QLabel *>(QStringLiteral("lblPosizione"));
-    const auto positionShown = [&] { return QStringLiteral("position ") + position->text(); };
-    const auto listed = [](const ResultDialog &dialog) {
-        return [&dialog] { return QString::number(dialog.lstRecords->count()) + QStringLiteral(" listed"); };
-    };
-    Line("client window: Last", records, [&] { window.cmdUltimoClick(); }, positionShown);
-    Line("client window: Previous", records, [&] { window.cmdIndietroClick(); }, positionShown);
-    Line("client window: Save (overwrite)", records, [&] { window.cmdSalvaClick(); }, positionShown);
-    Line("client window: New, Save (append)", records, [&] {
-        window.cmdNuovoClick();
-        const QList<std::pair<const char *, QString>> typed = {
-            {"txtCognome", QStringLiteral("Zeta")},          {"txtNome", QStringLiteral("Ultimo")},
-            {"txtDecorrenza", QStringLiteral("01/01/2020")}, {"txtScadenza", QStringLiteral("01/01/2021")},
-            {"txtPreavviso", QStringLiteral("5")},
-        };
-        for (const auto &[control, text] : typed)
-            window.findChild<QLineEdit *>(QString::fromLatin1(control))->setText(text);
-        window.cmdSalvaClick();
-    }, positionShown);
+    PrintFigure("client window: Last", Measure([&] { window.cmdUltimoClick(); }));
+    PrintFigure("client window: Previous", Measure([&] { window.cmdIndietroClick(); }));
+    PrintFigure("client window: Save (overwrite)", Measure([&] { window.cmdSalvaClick(); }));
 
-    // The client search opened by Find.
-    QStringList every;
-    {
-        TfrmTrovaClienti search(&window);
-        search.lblMemory->setText(QStringLiteral("clienti"));
-        Line("search: open", records, [&] { search.show(); });
-        search.findChild<QLineEdit *>(QStringLiteral("txtCognome"))->setText(QStringLiteral("rossi 1"));
-        Line("search: Cerca \"rossi 1\"", records, [&] { search.btnCercaClick(); }, listed(search));
-        search.hide();
+    // The client search: from the click on Cerca to the result page drawn.
+    const SqliteClients sqlite(dir.filePath(QStringLiteral("clienti.sqlite")));
+    struct Search {
+        const char *name;
+        QString filter;
+        const char *like;
+    };
+    const Search searches[] = {
+        {"search \"rossi 1\", lines shown", QStringLiteral("rossi 1"), "%rossi 1%"},
+        {"search, no filter, every client shown", QString(), "%"},
+    };
+    for (const Search &search : searches) {
+        qsizetype listed = 0;
+        const auto cerca = [&] {
+            TfrmTrovaClienti dialog(&window);
+            dialog.show();
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtCognome"))->setText(search.filter);
+            dialog.btnCercaClick();
+            QApplication::processEvents();
+            listed = dialog.page->lines().size();
+        };
+        const QByteArray name(search.name);
+        PrintFigure(name.constData(), Measure(cerca, rawRead), "raw read");
+        PrintFigure(name.constData(), Measure(cerca, [&] { sqlite.like(search.like); }), "SQLite LIKE");
+        std::printf("    %lld listed, SQLite %d rows\n", static_cast<long long>(listed), sqlite.like(search.like));
     }
+
+    // Trova and the reload of a chosen line, on the list of every client.
     {
         TfrmTrovaClienti search(&window);
         search.lblMemory->setText(QStringLiteral("clienti"));
         search.show();
-        Line("search: Cerca, no filter", records, [&] { search.btnCercaClick(); }, listed(search));
-        every = search.lines();
-        const auto selectedRow = [&] { return QStringLiteral("row ") + QString::number(search.lstRecords->currentRow()); };
-        // A key found only on the last line: the whole list is searched.
+        search.btnCercaClick();
+        const QStringList every = search.lines();
         search.txtTrova->setText(TrimText(every.last()));
-        Line("search: Trova, key on the last line", records, [&] { search.btnTrovaClick(); }, selectedRow);
-        search.txtTrova->setText(QStringLiteral("leone"));
-        Line("search: Trova, 20 times the same key", records, [&] {
-            for (int i = 0; i < 20; ++i)
-                search.btnTrovaClick();
-        }, selectedRow);
+        PrintFigure("Trova, key on the last line", Measure([&] {
+            search.lstRecords->clearSelection();
+            search.btnTrovaClick();
+        }));
         search.txtTrova->setText(QStringLiteral("nessuno"));
-        Line("search: Trova, key on no line", records, [&] { search.btnTrovaClick(); }, selectedRow);
-        search.lstRecords->setCurrentRow(search.lstRecords->count() / 2);
-        Line("search: double click, record reloaded", records, [&] { search.lstRecordsDblClick(); }, positionShown);
+        PrintFigure("Trova, key on no line", Measure([&] { search.btnTrovaClick(); }));
+        PrintFigure("double click: the chosen line's record found", Measure([&] {
+            ForEachRecordWithLine(ArchiveFile(archivePath, Layout()), ClientResultColumns(),
+                                  every.at(every.size() / 2), [](const Record &, int) {});
+        }, rawRead), "raw read");
     }
 
-    // The instalments due.
-    {
+    // The instalments due, listed when the window shows.
+    PrintFigure("due list: shown and filled", Measure([&] {
         TfrmDaRinnovare due(&window);
-        Line("due list: fill on show", records, [&] { due.show(); }, listed(due));
-        due.hide();
-    }
+        due.show();
+        QApplication::processEvents();
+    }, rawRead), "raw read");
 
-    // The export window.
+    // The export window: opened with its grid drawn, then Esporta.
     {
-        TfrmExpClienti exporter(&window);
-        Line("export: open, grid filled", records, [&] { exporter.show(); },
-             [&] { return QString::number(exporter.grdRecords->rowCount()) + QStringLiteral(" rows"); });
-        messages.answers = {true, false};
-        Line("export: Esporta, file written", records, [&] { exporter.cmdEsportaClick(); },
-             [&] { return QString::number(QFile(exporter.exportPath()).size()) + QStringLiteral(" bytes"); });
-        Line("export: close", records, [&] { exporter.hide(); });
-    }
+        std::unique_ptr<TfrmExpClienti> exporter;
+        PrintFigure("export window opened, grid shown", Measure([&] {
+            exporter.reset();
+            exporter = std::make_unique<TfrmExpClienti>(&window);
+            exporter->show();
+            QApplication::processEvents();
+        }, rawRead), "raw read");
+        const auto esporta = [&] {
+            messages.answers = {true, false};
+            exporter->cmdEsportaClick();
+        };
+        esporta();
+        const QByteArray file = [&] {
+            QFile written(exporter->exportPath());
+            return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        }();
+        const QString rawPath = dir.filePath(QStringLiteral("raw.xls"));
+        PrintFigure("Esporta, file written", Measure(esporta, [&] { RawWrite(rawPath, file); }), "raw write");
+        std::printf("    %d rows, file of %.1f MiB\n", exporter->rowCount(), double(file.size()) / 1048576.0);
+        exporter.reset();
+        const long fileKiB = long(file.size() / 1024);
 
-    // The list print of the whole search: prepared, then printed to a PDF.
-    if (records <= 10000) {
-        report::ReportTemplate list = MakeRiepilogoDati();
-        FillList(list, QStringLiteral("Riepilogo Clienti in archivio"), every);
-        Line("list print: prepare", records, [&] { list.prepare(); },
-             [&] { return QString::number(list.preparedPages().size()) + QStringLiteral(" pages"); });
-        const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
-        report::SetPrinterChooserForTests([&pdf](QPrinter &printer, QWidget *, int) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
-        Line("list print: paint to PDF", records, [&] { list.print(nullptr); },
-             [&] { return QString::number(QFile(pdf).size()) + QStringLiteral(" bytes"); });
-        Line("list print: PrintList, whole", records,
-             [&] { PrintList(nullptr, QStringLiteral("Riepilogo Clienti in archivio"), every); });
-        report::SetPrinterChooserForTests({});
+        // Peak memory of the window's whole life, above the memory at rest before it (the
+        // memory freed before handed back, or the window would reuse it unseen).
+        QApplication::processEvents();
+        malloc_trim(0);
+        const long atRest = CurrentMemoryKiB();
+        ResetPeakMemory();
+        {
+            TfrmExpClienti measured(&window);
+            measured.show();
+            QApplication::processEvents();
+            messages.answers = {true, false};
+            measured.cmdEsportaClick();
+        }
+        const long peak = PeakMemoryKiB() - atRest;
+        std::printf("%-58s %9.1f MiB  %6.2f× the file it writes (%.1f MiB)\n", "export window, peak memory above rest",
+                    MiB(peak), double(peak) / double(fileKiB), MiB(fileKiB));
     }
+    TMisc::SetOpenerForTests({});
     window.hide();
     return true;
 }

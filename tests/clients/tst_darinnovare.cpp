@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 using namespace SchedaCliente;
 
@@ -162,10 +161,7 @@ private slots:
         TfrmAnagrafica client;
         bool closed = false;
         OpenDueList(client, [&](QDialog &list) {
-            auto *records = child<QListWidget>(&list, "lstRecords");
-            const QPoint at = records->visualItemRect(records->item(1)).center(); // Neri
-            QTest::mouseClick(records->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(records->viewport(), Qt::LeftButton, {}, at);
+            DoubleClickLine(&list, 1); // Neri
             closed = !list.isVisible();
         });
         QVERIFY(closed);
@@ -200,10 +196,7 @@ private slots:
         OpenDueList(client, [&](QDialog &list) {
             QVERIFY(QFile::remove(env.path(FileName)));
             QVERIFY(QDir(env.folder()).mkdir(FileName));
-            auto *records = child<QListWidget>(&list, "lstRecords");
-            const QPoint at = records->visualItemRect(records->item(0)).center();
-            QTest::mouseClick(records->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(records->viewport(), Qt::LeftButton, {}, at);
+            DoubleClickLine(&list, 0);
             closed = !list.isVisible();
         });
         QVERIFY(closed);

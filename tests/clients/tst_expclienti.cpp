@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace SchedaCliente;
 
@@ -46,8 +46,8 @@ void AddThreeClients(const TestEnvironment &env)
 
 QString Cell(const TfrmEsporta &window, int row, const char *column)
 {
-    const QTableWidgetItem *item = window.grdRecords->item(row, window.columnIndex(QLatin1String(column)));
-    return item ? item->text() : QStringLiteral("(none)");
+    const int at = window.columnIndex(QLatin1String(column));
+    return at < 0 || row >= window.rowCount() ? QStringLiteral("(none)") : window.cellText(row, at);
 }
 
 void Click(QWidget *command)
@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("frmExpClienti"));
         QCOMPARE(window.windowTitle(), QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
         QCOMPARE(window.size(), QSize(862, 560));
-        QCOMPARE(window.grdRecords->rowCount(), 0);
-        QCOMPARE(window.grdRecords->columnCount(), 26);
+        QCOMPARE(window.rowCount(), 0);
+        QCOMPARE(window.grdRecords->model()->columnCount(), 26);
 
         Click(window.cmdEsporta);
         QCOMPARE(env.messages.shown.size(), 2);
@@ -117,9 +117,10 @@ private slots:
         window.show();
         const QHeaderView *header = window.grdRecords->horizontalHeader();
         const int comune = window.columnIndex("colComuneNasc");
-        QCOMPARE(window.grdRecords->horizontalHeaderItem(0)->text(), QStringLiteral("N."));
+        const QAbstractItemModel *model = window.grdRecords->model();
+        QCOMPARE(model->headerData(0, Qt::Horizontal), QVariant(QStringLiteral("N.")));
         QCOMPARE(header->sectionSize(0), 60);
-        QCOMPARE(window.grdRecords->horizontalHeaderItem(comune)->text(), QStringLiteral("Comune / Stato estero di nascita"));
+        QCOMPARE(model->headerData(comune, Qt::Horizontal), QVariant(QStringLiteral("Comune / Stato estero di nascita")));
         QCOMPARE(header->sectionSize(window.columnIndex("colCodFisc")), 150);
         QCOMPARE(window.grdRecords->verticalHeader()->defaultSectionSize(), 21);
         QVERIFY(window.grdRecords->alternatingRowColors());
@@ -139,7 +140,7 @@ private slots:
         AddThreeClients(env);
         TfrmExpClienti window(nullptr);
         window.show();
-        QCOMPARE(window.grdRecords->rowCount(), 3);
+        QCOMPARE(window.rowCount(), 3);
         QCOMPARE(Cell(window, 0, "colNum"), QStringLiteral("1"));
         QCOMPARE(Cell(window, 2, "colNum"), QStringLiteral("3"));
         QCOMPARE(Cell(window, 0, "colDipendente"), QStringLiteral("Rossi Mario"));
@@ -196,10 +197,10 @@ private slots:
         window.show();
         QApplication::setActiveWindow(&window);
 
-        QTableWidget *grid = window.grdRecords;
-        const int note = window.columnIndex("colNote");
-        grid->setCurrentCell(1, note);
-        grid->editItem(grid->item(1, note));
+        QTableView *grid = window.grdRecords;
+        const QModelIndex note = grid->model()->index(1, window.columnIndex("colNote"));
+        grid->setCurrentIndex(note);
+        grid->edit(note);
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
         QTest::keyClicks(editor, "Richiamare");
@@ -221,9 +222,9 @@ private slots:
         const char *readOnly[] = {"colNum", "colDipendente", "colCodFisc", "colRecapito", "colDataSca", "colZona"};
         const char *editable[] = {"colIva", "colComuneRes", "colIban", "colDataRil", "colCodice", "colNote"};
         for (const char *name : readOnly)
-            QVERIFY2(!(window.grdRecords->item(0, window.columnIndex(name))->flags() & Qt::ItemIsEditable), name);
+            QVERIFY2(!(window.grdRecords->model()->index(0, window.columnIndex(name)).flags() & Qt::ItemIsEditable), name);
         for (const char *name : editable)
-            QVERIFY2(window.grdRecords->item(0, window.columnIndex(name))->flags() & Qt::ItemIsEditable, name);
+            QVERIFY2(window.grdRecords->model()->index(0, window.columnIndex(name)).flags() & Qt::ItemIsEditable, name);
     }
 
     void answeringNo_data()
@@ -281,7 +282,7 @@ private slots:
         env.writeFile("Clienti.xls", "previous export");
         TfrmExpClienti window(nullptr);
         window.show();
-        QCOMPARE(window.grdRecords->rowCount(), 0);
+        QCOMPARE(window.rowCount(), 0);
         QVERIFY(env.messages.shown.isEmpty());
 
         Click(window.cmdEsporta);
@@ -309,7 +310,7 @@ private slots:
         SetModalDriverForTests([&](QDialog &dialog) {
             name = dialog.objectName();
             owner = dialog.parentWidget();
-            rows = child<QTableWidget>(&dialog, "grdRecords")->rowCount();
+            rows = child<QTableView>(&dialog, "grdRecords")->model()->rowCount();
             QTest::mouseClick(child<QWidget>(&dialog, "cmdEsci"), Qt::LeftButton);
         });
         QTest::mouseClick(child<QWidget>(&client, "cmdEsporta"), Qt::LeftButton);

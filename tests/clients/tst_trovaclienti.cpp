@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,14 +38,6 @@ void Append(const TestEnvironment &env, const Client &client)
 void Cerca(QDialog &dialog)
 {
     QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
-}
-
-void DoubleClickRow(QDialog &dialog, int row)
-{
-    auto *list = child<QListWidget>(&dialog, "lstRecords");
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Opens the client search with key and runs drive inside it.
@@ -171,19 +163,19 @@ private slots:
             Append(env, {surname, "", "", "", "", QString(surname) == "Beta" ? "" : "roma"});
         Open("clienti", [&](QDialog &dialog) {
             Cerca(dialog);
-            auto *list = child<QListWidget>(&dialog, "lstRecords");
+            auto *list = child<QListView>(&dialog, "lstRecords");
             auto *txtTrova = child<QLineEdit>(&dialog, "txtTrova");
             auto *btnTrova = child<QPushButton>(&dialog, "btnTrova");
             // Lines: Alfa, Beta, Delta, Gamma; all but Beta say "roma".
             auto trova = [&] {
                 QTest::mouseClick(btnTrova, Qt::LeftButton);
-                return list->currentRow();
+                return list->currentIndex().row();
             };
             QCOMPARE(trova(), 0); // an empty key only selects the first line
             QTest::keyClicks(txtTrova, "ROMA");
             QTest::keyClick(txtTrova, Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), btnTrova);
-            QCOMPARE(list->currentRow(), 0); // Enter does not find
+            QCOMPARE(list->currentIndex().row(), 0); // Enter does not find
             QCOMPARE(trova(), 0);
             QCOMPARE(trova(), 2);
             QCOMPARE(trova(), 3);
@@ -225,7 +217,7 @@ private slots:
             QTest::keyClicks(child<QLineEdit>(&dialog, "txtNome"), "ssandro");
             Cerca(dialog);
             QCOMPARE(ListedLines(&dialog).size(), 1);
-            DoubleClickRow(dialog, 0);
+            DoubleClickLine(&dialog, 0);
             closed = !dialog.isVisible();
         });
         QVERIFY(closed);
@@ -258,7 +250,7 @@ private slots:
         SetModalDriverForTests([&](QDialog &dialog) {
             key = child<QLabel>(&dialog, "lblMemory")->text();
             Cerca(dialog);
-            DoubleClickRow(dialog, 1); // Bruni, then the two equal Neri lines
+            DoubleClickLine(&dialog, 1); // Bruni, then the two equal Neri lines
         });
         QTest::mouseClick(child<QWidget>(&window, "cmdTrova"), Qt::LeftButton);
         SetModalDriverForTests({});
@@ -297,9 +289,9 @@ private slots:
                 QVERIFY(QDir(env.folder()).mkdir("Clienti.pro"));
             }
             if (selected) {
-                DoubleClickRow(dialog, 0);
+                DoubleClickLine(&dialog, 0);
             } else {
-                auto *list = child<QListWidget>(&dialog, "lstRecords");
+                auto *list = child<QListView>(&dialog, "lstRecords");
                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
             }
             closed = !dialog.isVisible();

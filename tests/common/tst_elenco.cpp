@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 using namespace SchedaCliente;
@@ -37,7 +37,7 @@ ElencoMember InstalmentList(QList<FoundRecord> &loaded)
             .columns = {{QString(), {Cognome}, 10}, {QStringLiteral("| "), {Acquisto}}},
             .printTitle = QStringLiteral("Prova"),
         },
-        .condition = [](const RecordView &record) { return MatchIf(!record.text(Acquisto).isEmpty()); },
+        .condition = [] { return [](const RecordView &record) { return MatchIf(!record.text(Acquisto).isEmpty()); }; },
         .load = [&loaded](const FoundRecord &found) { loaded.append(found); },
     };
 }
@@ -73,16 +73,12 @@ private slots:
         SetModalDriverForTests([&](QDialog &dialog) {
             QApplication::setActiveWindow(&dialog);
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            auto *list = child<QListWidget>(&dialog, "lstRecords");
-            for (int i = 0; i < list->count(); ++i)
-                shown.append(list->item(i)->text());
+            shown = ListedLines(&dialog);
             QVERIFY(!dialog.findChild<QLabel *>("lblTrovate"));
             QCOMPARE(QApplication::focusWidget(), child<QWidget>(&dialog, "txtTrova"));
-            const QPoint at = list->visualItemRect(list->item(2)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            DoubleClickLine(&dialog, 2);
             QVERIFY(!dialog.isVisible());
-            QCOMPARE(list->count(), 0);
+            QCOMPARE(ListedLines(&dialog).size(), 0);
         });
         ExecModal(window);
         SetModalDriverForTests({});
@@ -93,6 +89,35 @@ private slots:
         QCOMPARE(loaded.size(), 2);
         QCOMPARE(loaded.last().position, 4);
         QCOMPARE(loaded.last().record.text(Cognome), QStringLiteral("Rossi"));
+    }
+
+    // No line is cut short with an ellipsis: the list scrolls to the end of its longest.
+    void longestLineScrollsToItsEnd()
+    {
+        TestEnvironment env;
+        Record record(Layout());
+        record.setText(Cognome, u"Rossi");
+        record.setText(Acquisto, QString(50, QLatin1Char('x')));
+        record.setText(Note, QString(249, QLatin1Char('y')) + QLatin1Char('z'));
+        QVERIFY(ArchiveFile(env.path("Clienti.pro"), Layout()).append(record));
+        Append(env, "Bianchi", "breve");
+        QList<FoundRecord> loaded;
+        ElencoMember member = InstalmentList(loaded);
+        member.result.columns = {{QString(), {Cognome}, 10}, {QStringLiteral("| "), {Acquisto}, 50},
+                                 {QStringLiteral(" "), {Note}}};
+        TfrmElenco window(nullptr, member);
+        Open(window, [&](QDialog &dialog) {
+            auto *list = child<QListView>(&dialog, "lstRecords");
+            QCOMPARE(list->textElideMode(), Qt::ElideNone);
+            const QString line = ListedLines(&dialog).value(1);
+            QVERIFY(line.endsWith(QLatin1Char('z')));
+            // Wider than the list's narrowest lines, and every line as wide as it.
+            const int needed = list->fontMetrics().horizontalAdvance(line);
+            QVERIFY(needed > 1600);
+            for (int row = 0; row < 2; ++row)
+                QVERIFY(list->visualRect(list->model()->index(row, 0)).width() >= needed);
+            QTest::mouseClick(child<QWidget>(&dialog, "btnChiudi"), Qt::LeftButton);
+        });
     }
 
     // A fill that a failure cuts short lists what it read, and says that the list is
@@ -108,9 +133,11 @@ private slots:
         member.result.layout = &cutshort::Layout();
         member.result.archivePath = [path] { return path; };
         member.result.columns = {{QString(), {cutshort::Nome}}};
-        member.condition = [&cut](const RecordView &) {
-            cut();
-            return RecordMatch::Accepted;
+        member.condition = [&cut] {
+            return [&cut](const RecordView &) {
+                cut();
+                return RecordMatch::Accepted;
+            };
         };
         TfrmElenco window(nullptr, member);
         QStringList shown;
@@ -140,10 +167,7 @@ private slots:
             QVERIFY(env.messages.shown.isEmpty());
             QVERIFY(QFile::remove(env.path("Clienti.pro")));
             QVERIFY(QDir(env.folder()).mkdir("Clienti.pro"));
-            auto *list = child<QListWidget>(&dialog, "lstRecords");
-            const QPoint at = list->visualItemRect(list->item(1)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            DoubleClickLine(&dialog, 1);
             closed = !dialog.isVisible();
         });
         QVERIFY(closed);

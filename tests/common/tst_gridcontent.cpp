@@ -7,7 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFileInfo>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -41,10 +41,10 @@ EsportaMember DatesMember(const QString &path, const RecordCondition &condition,
 QStringList GridLines(const TfrmEsporta &window)
 {
     QStringList lines;
-    for (int r = 0; r < window.grdRecords->rowCount(); ++r) {
+    for (int r = 0; r < window.rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < window.grdRecords->columnCount(); ++c)
-            cells.append(window.grdRecords->item(r, c)->text());
+        for (int c = 0; c < window.grdRecords->model()->columnCount(); ++c)
+            cells.append(window.cellText(r, c));
         lines.append(cells.join(QLatin1Char('|')));
     }
     return lines;
@@ -61,37 +61,43 @@ class TestGridContent : public QObject
 private slots:
     void stringGridSortKeepsRowsTogether()
     {
-        QTableWidget grid(4, 3);
-        const char *rows[4][3] = {{"b", "2", "x"}, {"A", "1", "y"}, {"a", "3", "z"}, {"é", "4", nullptr}};
+        GridRows grid(3);
+        const char *rows[4][3] = {{"b", "2", "x"}, {"A", "1", "y"}, {"a", "3", "z"}, {"é", "4", ""}};
         for (int r = 0; r < 4; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                if (rows[r][c])
-                    grid.setItem(r, c, new QTableWidgetItem(QString::fromUtf8(rows[r][c])));
-            }
-        }
-        StringGridSort(&grid, 0);
-        const auto line = [&grid](int r) {
-            QString text;
+            grid.addRow(r + 1);
             for (int c = 0; c < 3; ++c)
-                text += (grid.item(r, c) ? grid.item(r, c)->text() : QStringLiteral("-")) + QLatin1Char('|');
+                grid.addCell(QStringView(QString::fromUtf8(rows[r][c])));
+        }
+        StringGridSort(grid, 0);
+        const auto line = [&grid](int r) {
+            QString text = QString::number(grid.number(r)) + QLatin1Char('|');
+            for (int c = 0; c < 3; ++c)
+                text += grid.text(r, c) + QLatin1Char('|');
             return text;
         };
-        // "A" and "a" fold to the same key and keep their order; accented letters are not folded.
-        QCOMPARE(line(0), QStringLiteral("A|1|y|"));
-        QCOMPARE(line(1), QStringLiteral("a|3|z|"));
-        QCOMPARE(line(2), QStringLiteral("b|2|x|"));
-        QCOMPARE(line(3), QStringLiteral("é|4|-|"));
+        // "A" and "a" fold to the same key and keep their order; accented letters are not
+        // folded; every row keeps its cells and its number.
+        QCOMPARE(line(0), QStringLiteral("2|A|1|y|"));
+        QCOMPARE(line(1), QStringLiteral("3|a|3|z|"));
+        QCOMPARE(line(2), QStringLiteral("1|b|2|x|"));
+        QCOMPARE(line(3), QStringLiteral("4|é|4||"));
     }
 
     void stringGridSortOnOneRowOrBadColumnChangesNothing()
     {
-        QTableWidget grid(1, 2);
-        grid.setItem(0, 0, new QTableWidgetItem("z"));
-        grid.setItem(0, 1, new QTableWidgetItem("1"));
-        StringGridSort(&grid, 0);
-        StringGridSort(&grid, 5);
-        QCOMPARE(grid.item(0, 0)->text(), QStringLiteral("z"));
-        QCOMPARE(grid.item(0, 1)->text(), QStringLiteral("1"));
+        GridRows grid(2);
+        grid.addRow(1);
+        grid.addCell(QByteArrayView("z"));
+        grid.addCell(QByteArrayView("1"));
+        StringGridSort(grid, 0);
+        grid.addRow(2);
+        grid.addCell(QByteArrayView("a"));
+        grid.addCell(QByteArrayView("2"));
+        StringGridSort(grid, 5);
+        StringGridSort(grid, -1);
+        QCOMPARE(grid.text(0, 0), QStringLiteral("z"));
+        QCOMPARE(grid.text(0, 1), QStringLiteral("1"));
+        QCOMPARE(grid.text(1, 0), QStringLiteral("a"));
     }
 
     // The unreadable record is skipped and the fill stays complete; the rows are numbered
@@ -159,14 +165,14 @@ private slots:
         TfrmEsporta window(nullptr, member);
         window.show();
         QCOMPARE(window.size(), QSize(953, 620));
-        QCOMPARE(window.grdRecords->rowCount(), 0);
+        QCOMPARE(window.rowCount(), 0);
         auto *trova = child<QWidget>(&window, "cmdTrova");
         QVERIFY(trova->x() > window.cmdEsci->x());
         QTest::mouseClick(trova, Qt::LeftButton);
-        QCOMPARE(window.grdRecords->rowCount(), 4);
+        QCOMPARE(window.rowCount(), 4);
         QTest::mouseClick(trova, Qt::LeftButton);
         QCOMPARE(GridLines(window).first(), QStringLiteral("3|abate|05/03/2024"));
-        QCOMPARE(window.grdRecords->rowCount(), 4);
+        QCOMPARE(window.rowCount(), 4);
     }
 };
 

@@ -94,6 +94,13 @@ private slots:
         QFETCH(bool, secondBefore);
         QCOMPARE(ResultLineLess(first, second), firstBefore);
         QCOMPARE(ResultLineLess(second, first), secondBefore);
+        // A list sorts by the same order; lines equal in it keep their order. "™" comes
+        // last by its code, though its byte in the archives' code page is below "À"'s.
+        const QString last(QChar(0x2122));
+        LineList list = LineList::fromStrings({last, second, first});
+        list.sort();
+        const QStringList expected = firstBefore ? QStringList{first, second, last} : QStringList{second, first, last};
+        QCOMPARE(list.toStringList(), expected);
     }
 
     void filters_data()
@@ -122,9 +129,9 @@ private slots:
         QVERIFY(archive.append(Client("Àlberti", "Ciro", "telefono")));
         QVERIFY(archive.append(Client("àlberti", "Dino", "")));
         const ResultColumns surname = {{QString(), {Cognome}}};
-        QStringList lines;
+        LineList lines;
         QVERIFY(CollectResultLines(archive, surname, {{Cognome, surnameFilter}, {Note, noteFilter}}, {}, lines));
-        QCOMPARE(lines, listed);
+        QCOMPARE(lines.toStringList(), listed);
     }
 
     void conditionSkipsUnreadableAndFailureKeepsWhatWasRead()
@@ -134,7 +141,7 @@ private slots:
         for (const char *name : {"Ada", "Bea", "Ciro", "Dino"})
             QVERIFY(archive.append(Client("Neri", name)));
         QVERIFY(archive.append(Client("Rossi", "Ezio")));
-        QStringList lines;
+        LineList lines;
         QStringList judged;
         // Bea is left out, Ciro cannot be judged and is skipped; the filters decide
         // first, so Rossi is never judged.
@@ -144,13 +151,13 @@ private slots:
         };
         QVERIFY(CollectResultLines(archive, {{QString(), {Nome}}}, {{Cognome, QStringLiteral("neri")}}, condition,
                                    lines));
-        QCOMPARE(lines, QStringList({"Ada", "Dino"}));
+        QCOMPARE(lines.toStringList(), QStringList({"Ada", "Dino"}));
         QCOMPARE(judged, QStringList({"Ada", "Bea", "Ciro", "Dino"}));
 
         const ArchiveFile missing(env.path("nessuna/Clienti.pro"), Layout());
-        lines.clear();
-        QVERIFY(!CollectResultLines(missing, {{QString(), {Nome}}}, {}, {}, lines));
-        QVERIFY(lines.isEmpty());
+        LineList none;
+        QVERIFY(!CollectResultLines(missing, {{QString(), {Nome}}}, {}, {}, none));
+        QVERIFY(none.isEmpty());
     }
 
     void sameLineLastRecordIsHandedLast()
@@ -196,7 +203,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, same);
         QFETCH(int, found);
-        const QStringList lines = {"alfa x", "beta", "gamma x", "delta"};
+        const LineList lines = LineList::fromStrings({"alfa x", "beta", "gamma x", "delta"});
         QCOMPARE(FindResultLine(lines, selected, key, same).value_or(-1), found);
     }
 };

@@ -1,7 +1,10 @@
 #include "common/export/StringGridExport.h"
+#include "common/records/Windows1252.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTest>
 
@@ -19,8 +22,8 @@ const QByteArray Head =
     "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
 
 const QByteArray HeaderRow =
-    "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Note</td></tr>";
+    "<tr><td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=250>Citt\xE0</td>"
+    "<td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=200>Note</td></tr>";
 
 const QByteArray Tail = "</table></body></html>";
 
@@ -28,8 +31,8 @@ const QList<ExportColumn> Columns = {{QStringLiteral("Città"), 250}, {QStringLi
 
 QByteArray DataRow(const QByteArray &first, const QByteArray &second)
 {
-    return "<tr><td style=\"text-align: left;\">" + first + "</td><td style=\"text-align: left;\">"
-        + second + "</td></tr>";
+    return "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + first
+        + "</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + second + "</td></tr>";
 }
 
 } // namespace
@@ -73,6 +76,55 @@ private slots:
         QFETCH(QByteArray, written);
         const QByteArray bytes = StringGridExport(QStringLiteral("Foglio"), Columns, {{cell, QStringLiteral("x")}});
         QCOMPARE(bytes, Head + HeaderRow + DataRow(written, "x") + Tail);
+
+        // A cell handed on still in the code page, as the grid keeps what it read, is
+        // trimmed and escaped alike.
+        if (IsWindows1252(cell)) {
+            QByteArray piecewise;
+            QVERIFY(StringGridExport(
+                QStringLiteral("Foglio"), Columns, 1,
+                [&cell](qsizetype, ExportRow &cells) {
+                    cells.cell(QByteArrayView(EncodeWindows1252(cell)));
+                    cells.cell(QByteArrayView("x"));
+                },
+                [&piecewise](QByteArrayView piece) {
+                    piecewise += piece;
+                    return true;
+                }));
+            QCOMPARE(piecewise, bytes);
+        }
+    }
+
+    // A large grid reaches the file in pieces, none near its whole size; a piece that
+    // cannot be written stops the writer there.
+    void largeGridGoesOutInPieces()
+    {
+        QList<QStringList> rows;
+        for (int r = 0; r < 20000; ++r)
+            rows.append({QString(40, QLatin1Char('a')), QString::number(r)});
+        const QByteArray whole = StringGridExport(QStringLiteral("Foglio"), Columns, rows);
+        QVERIFY(whole.size() > 2000000);
+        const ExportRows cellsOf = [&rows](qsizetype r, ExportRow &cells) {
+            for (const QString &text : rows.at(r))
+                cells.cell(QStringView(text));
+        };
+        QList<qsizetype> pieces;
+        QByteArray joined;
+        QVERIFY(StringGridExport(QStringLiteral("Foglio"), Columns, rows.size(), cellsOf, [&](QByteArrayView piece) {
+            pieces.append(piece.size());
+            joined += piece;
+            return true;
+        }));
+        QCOMPARE(joined, whole);
+        QVERIFY(pieces.size() > 1);
+        QVERIFY(*std::max_element(pieces.cbegin(), pieces.cend()) < 1200000);
+
+        int handed = 0;
+        QVERIFY(!StringGridExport(QStringLiteral("Foglio"), Columns, rows.size(), cellsOf, [&handed](QByteArrayView) {
+            ++handed;
+            return false;
+        }));
+        QCOMPARE(handed, 1);
     }
 
     void rowsInOrderEachWithEveryColumn()
@@ -111,6 +163,27 @@ private slots:
             QVERIFY(!WriteExportFile(env.path("Prova.xls"), "abcdefgh"));
         }
         QCOMPARE(env.readFile("Prova.xls"), QByteArray("abcd"));
+    }
+
+    // LibreOffice ignores x:str and would read a text of digits as a number, dropping its
+    // leading zeros; the cell's own text mark keeps it text. Checked through LibreOffice
+    // itself where it is installed.
+    void libreOfficeKeepsTextsOfDigits()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        TestEnvironment env;
+        const QList<ExportColumn> columns = {{QStringLiteral("Partita IVA"), 200}, {QStringLiteral("Codice"), 200}};
+        QVERIFY(WriteExportFile(env.path("Prova.xls"),
+                                StringGridExport(QStringLiteral("Foglio"), columns,
+                                                 {{QStringLiteral("01114601006"), QStringLiteral("007")}})));
+        QProcess convert;
+        convert.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + env.path("profilo"),
+                                QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+                                QStringLiteral("--outdir"), env.folder(), env.path("Prova.xls")});
+        QVERIFY(convert.waitForFinished(120000));
+        QCOMPARE(env.readFile("Prova.csv"), QByteArray("Partita IVA,Codice\n01114601006,007\n"));
     }
 };
 

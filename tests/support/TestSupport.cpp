@@ -7,7 +7,8 @@
 #include "common/platform/ProgramFolder.h"
 
 #include <QFile>
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -73,9 +74,19 @@ FileSizeLimit::~FileSizeLimit()
 QStringList ListedLines(QWidget *dialog)
 {
     QStringList lines;
-    if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstRecords"))) {
-        for (int i = 0; i < list->count(); ++i)
-            lines.append(list->item(i)->text());
+    if (auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("lstRecords"))) {
+        const QAbstractItemModel *model = list->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            lines.append(model->index(i, 0).data().toString());
     }
     return lines;
+}
+
+void DoubleClickLine(QWidget *dialog, int row)
+{
+    auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("lstRecords"));
+    QVERIFY(list);
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }

@@ -50,6 +50,8 @@ private:
 
 // The lines of a search dialog's or list window's lstRecords, in the order shown.
 QStringList ListedLines(QWidget *dialog);
+// Clicks line row of lstRecords, then double-clicks it, as a user choosing it does.
+void DoubleClickLine(QWidget *dialog, int row);
 
 // Finds a child by objectName and fails the test when it is missing.
 template <typename T>
