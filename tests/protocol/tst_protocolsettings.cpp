@@ -2,43 +2,7 @@
 
 #include "tests/support/TestSupport.h"
 
-#include <QFileInfo>
 #include <QTest>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-namespace {
-
-// A socket where the settings file should be: it exists, cannot be opened for reading
-// (even by root, who ignores permissions), yet a rename could replace it.
-bool makeSocket(const QString &path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (name.size() >= qsizetype(sizeof address.sun_path)) {
-        ::close(fd);
-        return false;
-    }
-    qstrcpy(address.sun_path, name.constData());
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd);
-    return bound;
-}
-
-bool isSocket(const QString &path)
-{
-    struct stat info{};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
-}
-
-} // namespace
 
 class TestProtocolSettings : public QObject
 {
@@ -70,13 +34,13 @@ private slots:
     {
         TestEnvironment env;
         const QString path = ProtocolSettings::FilePath();
-        QVERIFY(makeSocket(path));
+        QVERIFY(MakeUnreadableFile(path));
         ProtocolSettings settings;
         QVERIFY(!settings.readable());
         QCOMPARE(settings.startText(), QString());
         settings.setOfficeAndOperator("Segreteria", "Rossi");
         QVERIFY(!settings.writeBack());
-        QVERIFY(isSocket(path));
+        QVERIFY(IsUnreadableFile(path));
     }
 
     void failedWriteIsReported()
