@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QValidator>
 
 namespace {
@@ -97,7 +98,37 @@ QLineEdit *lineEditOf(QWidget *control)
 
 bool isTyped(FieldKind kind)
 {
-    return kind != FieldKind::Hidden && kind != FieldKind::Label && kind != FieldKind::YesNo;
+    return kind != FieldKind::Hidden && kind != FieldKind::Label && kind != FieldKind::YesNo && kind != FieldKind::Radio;
+}
+
+// A radio choice: its buttons stacked in their panel, one a row.
+QWidget *makeRadioChoice(QWidget *panel, const SchedaField &entry)
+{
+    auto *choice = new QWidget(panel);
+    choice->setGeometry(entry.geometry);
+    const int pitch = entry.choices.isEmpty() ? 0 : entry.geometry.height() / int(entry.choices.size());
+    for (qsizetype i = 0; i < entry.choices.size(); ++i) {
+        auto *button = new QRadioButton(entry.choices.at(i), choice);
+        button->setObjectName(entry.choiceControls.value(i));
+        button->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
+        button->setGeometry(0, int(i) * pitch, entry.geometry.width(), pitch);
+    }
+    return choice;
+}
+
+QList<QRadioButton *> radioButtons(QWidget *choice)
+{
+    return choice->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+}
+
+// No button checked: auto-exclusive buttons refuse to uncheck the checked one.
+void clearChoice(QWidget *choice)
+{
+    for (QRadioButton *button : radioButtons(choice)) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
 }
 
 } // namespace
@@ -173,6 +204,8 @@ QWidget *FieldSet::make(const SchedaField &entry, QWidget *panel, int limit)
         label->setGeometry(entry.geometry);
         return label;
     }
+    case FieldKind::Radio:
+        return makeRadioChoice(panel, entry);
     case FieldKind::YesNo: {
         auto *box = new QCheckBox(entry.caption, panel);
         box->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
@@ -308,6 +341,14 @@ QString FieldSet::text(const QString &control) const
     QWidget *widget = field->control;
     if (auto *box = qobject_cast<QCheckBox *>(widget))
         return SiNoFlag(box->isChecked());
+    if (field->entry.kind == FieldKind::Radio) {
+        const QList<QRadioButton *> buttons = radioButtons(widget);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            if (buttons.at(i)->isChecked())
+                return field->entry.choices.value(i);
+        }
+        return {};
+    }
     if (auto *label = qobject_cast<QLabel *>(widget))
         return label->text();
     if (QLineEdit *edit = lineEditOf(widget))
@@ -325,6 +366,11 @@ void FieldSet::setText(const QString &control, const QString &text)
         // Only the two flag texts move a check box; anything else leaves it as it was.
         if (std::optional<bool> flag = ReadSiNoFlag(text))
             box->setChecked(*flag);
+    } else if (field->entry.kind == FieldKind::Radio) {
+        // Only an item's exact text checks its button; anything else leaves them as they were.
+        const qsizetype at = field->entry.choices.indexOf(text);
+        if (at >= 0)
+            radioButtons(widget).value(at)->setChecked(true);
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
@@ -341,6 +387,10 @@ void FieldSet::blank()
             continue;
         if (auto *box = qobject_cast<QCheckBox *>(field.control)) {
             box->setChecked(false);
+            continue;
+        }
+        if (field.entry.kind == FieldKind::Radio) {
+            clearChoice(field.control);
             continue;
         }
         if (auto *combo = qobject_cast<QComboBox *>(field.control))

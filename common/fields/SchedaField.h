@@ -24,6 +24,9 @@ enum class FieldKind {
                // the date picker, which writes under the field's caller key
     File,      // read-only path to one document, with "Sfoglia...", "Apri" and a clear picture
                // beside it; Backspace or Delete empty it, any other key browses
+    Radio,     // one record field chosen by radio buttons, one per item of `choices`, named by
+               // `choiceControls` and stacked in a panel named by `control`; it reads as the
+               // checked item's text (empty when none), and only an item's exact text checks one
     Label,     // a label shown on the card, written only by the program (the open year)
     Hidden,    // hidden label: values the window keeps for itself
 };
@@ -48,7 +51,7 @@ struct SchedaField {
     QString onNew = {};           // the text of a blank new card
     bool todayOnNew = false;      // a blank new card shows today's date
     int maxLength = 0;            // typing limit; 0 is the record field's width
-    QStringList choices = {};     // the items of a pick list
+    QStringList choices = {};     // the items of a pick list or a radio choice
     QString callerKey = {};       // a date field's key with the date picker
     QStringList buttonHints = {}; // a file field's hints: browse, open, clear
     QString hint = {};            // the status-line hint of the field itself (a date field
@@ -57,6 +60,7 @@ struct SchedaField {
     DuplicateRule onDuplicate = {};
     QString panel = {};           // objectName of the panel that holds it; empty: the set's own
     bool highlight = true;        // a typed field has a highlight behind it
+    QStringList choiceControls = {}; // a radio choice's button names, one per item
     // A key rule of the field's own, in place of its kind's: whether a key pressed reaches
     // the field (Enter never does: it moves along the chain).
     std::function<bool(const QKeyEvent &)> keyPasses = {};

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 // A field set made in a plain widget, as a query dialog makes one: no archive window and
 // no record behind it.
@@ -39,6 +40,9 @@ struct Query {
              .keyPasses = [](const QKeyEvent &key) { return key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9; }},
             {.field = "Chiusa", .control = "chkChiusa", .kind = FieldKind::YesNo, .caption = "Chiusa",
              .geometry = QRect(10, 70, 100, 24), .hint = "Spunta questa casella."},
+            {.field = "Tipologia", .control = "panTipo", .kind = FieldKind::Radio, .geometry = QRect(120, 70, 150, 72),
+             .choices = {"In entrata", "In uscita", "Interna"},
+             .choiceControls = {"optEntrata", "optUscita", "optInterna"}},
         });
         fields->wireEnterChains({{"txtAnno", "txtMese", "btnApri"}, {"txtGiorno", "txtAnno"}});
         window.show();
@@ -59,7 +63,7 @@ private slots:
         TestEnvironment env;
         Query query;
         QCOMPARE(query.fields->controlNames(),
-                 QStringList({"txtAnno", "txtMese", "txtDal", "txtGiorno", "chkChiusa"}));
+                 QStringList({"txtAnno", "txtMese", "txtDal", "txtGiorno", "chkChiusa", "panTipo"}));
         QVERIFY(child<QLabel>(&query.window, "lblMese"));
         QVERIFY(!query.window.findChild<QLabel *>("lblAnno")); // no caption given, none made
         QVERIFY(child<QWidget>(&query.window, "effDal"));
@@ -74,6 +78,29 @@ private slots:
         query.fields->setText("chkChiusa", "Chiusa");
         QCOMPARE(query.fields->text("chkChiusa"), QStringLiteral("Sì"));
         QCOMPARE(query.fields->text("txtNessuno"), QString());
+    }
+
+    void radioChoiceReadsItsCheckedItemAndMovesOnlyForAnItemsExactText()
+    {
+        TestEnvironment env;
+        Query query;
+        FieldSet &fields = *query.fields;
+        auto *uscita = child<QRadioButton>(&query.window, "optUscita");
+        QCOMPARE(uscita->text(), QStringLiteral("In uscita"));
+        QCOMPARE(fields.text("panTipo"), QString());
+        QTest::mouseClick(uscita, Qt::LeftButton);
+        QCOMPARE(fields.text("panTipo"), QStringLiteral("In uscita"));
+        fields.setText("panTipo", "Interna");
+        QVERIFY(!uscita->isChecked());
+        QCOMPARE(fields.text("panTipo"), QStringLiteral("Interna"));
+        for (const char *other : {"interna", "In Entrata", "", "Interna "}) {
+            fields.setText("panTipo", other);
+            QCOMPARE(fields.text("panTipo"), QStringLiteral("Interna"));
+        }
+        fields.blank();
+        QCOMPARE(fields.text("panTipo"), QString());
+        for (QRadioButton *button : query.window.findChildren<QRadioButton *>())
+            QVERIFY(!button->isChecked());
     }
 
     void digitsFieldTakesDigitsUpToItsLimitAndEnterFollowsTheChains()
