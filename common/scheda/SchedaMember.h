@@ -26,10 +26,11 @@ struct SchedaCommand {
 // A picture button beside a field (the checks, e-mail, imports).
 struct SchedaButton {
     QString name;
-    QRect geometry;                    // in panRecord
+    QRect geometry;                    // in its panel
     QString picture;
     QString hint;
     std::function<void()> action;
+    QString panel = {};                // objectName of a panel in panRecord; empty: panRecord
 };
 
 // A Save check: either a required field (its trimmed text must not be empty; else the

@@ -232,7 +232,9 @@ std::function<void()> TfrmScheda::familyAction(const QString &command)
 
 void TfrmScheda::makeButton(const SchedaButton &entry)
 {
-    auto *button = new ClickableLabel(panRecord);
+    QWidget *panel = entry.panel.isEmpty() ? panRecord : panRecord->findChild<QWidget *>(entry.panel);
+    Q_ASSERT_X(panel, qPrintable(entry.panel), "no such panel");
+    auto *button = new ClickableLabel(panel);
     button->setObjectName(entry.name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(entry.geometry);

@@ -58,12 +58,19 @@ public:
              {"Gennaio", "Febbraio"}},
             {"Importo", "txtImporto", FieldKind::Money, "Importo:", QRect(270, 30, 100, 24), "0,00"},
             {.field = "Fatto", .control = "chkFatto", .kind = FieldKind::YesNo, .caption = "Fatto",
-             .geometry = QRect(16, 80, 100, 24), .hint = "Spunta questa casella se fatto."},
+             .geometry = QRect(0, 0, 100, 24), .hint = "Spunta questa casella se fatto.", .panel = "panDati"},
             {"Nota", "lblNota", FieldKind::Hidden},
             {.field = "Ufficio", .control = "lblUfficio", .kind = FieldKind::Hidden, .keptOnNew = true,
              .onDuplicate = {DuplicateRule::Text, "Sede"}},
             {.field = "Chiave", .control = "lblChiave", .kind = FieldKind::Hidden},
         };
+        prova.makeCard = [](QWidget *card) {
+            auto *panel = new QWidget(card);
+            panel->setObjectName("panDati");
+            panel->setGeometry(16, 80, 300, 30);
+        };
+        prova.buttons = {{.name = "btnFatto", .geometry = QRect(110, 0, 24, 24), .picture = ":/pictures/btn_controlla.svg",
+                          .hint = "Controlla.", .action = {}, .panel = "panDati"}};
         prova.yearExtension = QStringLiteral(".prv");
         prova.onShow = [this] { steps << "show"; };
         prova.onClose = [this] { steps << "close"; };
@@ -344,11 +351,14 @@ private slots:
         QCOMPARE(window.fieldText("txtCodice"), QStringLiteral("rimasto"));
     }
 
-    void checkBoxShowsItsHint()
+    void fieldsAndButtonsStandInTheMembersPanelWithTheirHints()
     {
         TestEnvironment env;
         TfrmProva window;
         QVERIFY(showActive(window));
+        // Both stand in the member's own panel.
+        QCOMPARE(child<QWidget>(&window, "chkFatto")->parentWidget()->objectName(), QStringLiteral("panDati"));
+        QCOMPARE(child<QWidget>(&window, "btnFatto")->parentWidget()->objectName(), QStringLiteral("panDati"));
         QTest::mouseMove(child<QWidget>(&window, "chkFatto"));
         QCOMPARE(window.panInfo->text(), QStringLiteral("Spunta questa casella se fatto."));
         QTest::mouseMove(window.panRecord, QPoint(5, 5));
