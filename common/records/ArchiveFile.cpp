@@ -125,7 +125,7 @@ std::optional<int> ArchiveFile::append(const Record &record) const
     return position;
 }
 
-bool ArchiveFile::scan(const std::function<void(int, const RecordView &)> &visit) const
+bool ArchiveFile::scan(const std::function<Step(int, const RecordView &)> &visit) const
 {
     QFile file(m_path);
     if (!OpenArchive(file, Access::Read))
@@ -139,8 +139,11 @@ bool ArchiveFile::scan(const std::function<void(int, const RecordView &)> &visit
         const qint64 wanted = std::min(perBlock, total - done) * size;
         const qint64 got = file.read(block.data(), wanted);
         const qint64 whole = std::max<qint64>(got, 0) / size;
-        for (qint64 i = 0; i < whole; ++i)
-            visit(int(done + i + 1), RecordView(*m_layout, QByteArrayView(block).sliced(i * size, size)));
+        for (qint64 i = 0; i < whole; ++i) {
+            const RecordView record(*m_layout, QByteArrayView(block).sliced(i * size, size));
+            if (visit(int(done + i + 1), record) == Step::Stop)
+                return CloseArchive(file);
+        }
         done += whole;
         if (got != wanted)
             return false;

@@ -30,9 +30,11 @@ public:
     bool overwrite(int position, const Record &record) const;
     // Writes after the last whole record, over a partial tail; gives the new position.
     std::optional<int> append(const Record &record) const;
-    // Every whole record in file order, read in large blocks. The view is valid only
-    // during the call. False on a failure, after visiting what was read before it.
-    bool scan(const std::function<void(int position, const RecordView &record)> &visit) const;
+    // Every whole record in file order, read in large blocks, until the visitor answers
+    // Stop. The view is valid only during the call. True when the file was read to its
+    // end or to the stop; false on a failure, after visiting what was read before it.
+    enum class Step { Next, Stop };
+    bool scan(const std::function<Step(int position, const RecordView &record)> &visit) const;
 
 private:
     QString m_path;

@@ -93,6 +93,7 @@ int main(int argc, char **argv)
     qint64 found = 0;
     bool ok = archive.scan([&found](int, const RecordView &view) {
         found += view.text(Cognome).size() + view.text(Nome).size() + view.text(CodFisc).size();
+        return ArchiveFile::Step::Next;
     });
     const qint64 scanTime = timer.nsecsElapsed();
     Report("scan, three fields per record", scanTime, Records);
@@ -102,6 +103,7 @@ int main(int argc, char **argv)
     qint64 fields = 0;
     ok = archive.scan([&fields](int, const RecordView &view) {
         fields += view.toRecord().layout().fieldCount();
+        return ArchiveFile::Step::Next;
     }) && ok;
     const qint64 fullTime = timer.nsecsElapsed();
     Report("scan, every record decoded whole", fullTime, Records);

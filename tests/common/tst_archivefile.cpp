@@ -58,6 +58,7 @@ QStringList ScanCodes(const ArchiveFile &archive, bool *ok = nullptr)
     QStringList seen;
     const bool done = archive.scan([&seen](int position, const RecordView &view) {
         seen << QString::number(position) + QLatin1Char(':') + view.text(0);
+        return ArchiveFile::Step::Next;
     });
     if (ok)
         *ok = done;
@@ -210,11 +211,26 @@ private slots:
         const bool ok = archive.scan([&](int position, const RecordView &view) {
             inOrder = inOrder && position == expected && view.text(0) == QString::number(expected);
             ++expected;
+            return ArchiveFile::Step::Next;
         });
         QVERIFY(ok);
         QVERIFY(inOrder);
         QCOMPARE(expected, 2501);
         QCOMPARE(archive.read(2500)->text(u"Numero01"), QStringLiteral("2500"));
+    }
+
+    void visitorStopsTheScan()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        for (const char *code : {"01", "02", "03"})
+            QVERIFY(archive.append(TinyRecord(code, "Rossi")));
+        QStringList seen;
+        QVERIFY(archive.scan([&seen](int position, const RecordView &view) {
+            seen << view.text(0);
+            return position == 2 ? ArchiveFile::Step::Stop : ArchiveFile::Step::Next;
+        }));
+        QCOMPARE(seen, QStringList({"01", "02"}));
     }
 
     void writersWaitForAnotherCopyAndReadersShare()
