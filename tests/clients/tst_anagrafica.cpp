@@ -185,6 +185,34 @@ private slots:
         }
     }
 
+    void saveWhoseBytesMayNotBeOnTheDiskIsReportedAsFailed()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        QTest::keyClicks(client.edit("txtCognome"), "Rossi");
+        QTest::keyClicks(client.edit("txtNome"), "Mario");
+        client.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(), appended);
+        const QByteArray before = env.readFile("Clienti.pro");
+
+        SetArchiveSyncForTests([](const QString &) { return false; });
+        env.messages.clear();
+        client.type("txtNome", "Cambiato");
+        client.click("cmdSalva"); // a saved card: overwrite
+        QCOMPARE(client.position(), QStringLiteral("1"));
+        client.click("cmdNuovo");
+        QTest::keyClicks(client.edit("txtCognome"), "Bianchi");
+        QTest::keyClicks(client.edit("txtNome"), "Anna");
+        client.click("cmdSalva"); // a new card: append
+        QCOMPARE(client.position(), QString());
+        QCOMPARE(env.messages.shown.size(), 2);
+        for (const ShownMessage &message : std::as_const(env.messages.shown)) {
+            QCOMPARE(message.kind, MessageKind::Error);
+            QCOMPARE(message.text, ArchiveFailureMessage());
+        }
+        QCOMPARE(env.readFile("Clienti.pro"), before);
+    }
+
     void saveChecks_data()
     {
         QTest::addColumn<QStringList>("values"); // cognome, nome, decorrenza, scadenza, preavviso
