@@ -2,8 +2,7 @@
 
 #include "common/fields/CallerKeys.h"
 #include "common/fields/FieldFilters.h"
-#include "common/fields/KeyFilters.h"
-#include "common/fields/TypingLimit.h"
+#include "common/fields/FieldSet.h"
 #include "common/platform/Messages.h"
 #include "common/platform/Modal.h"
 #include "common/records/TextRoutines.h"
@@ -66,20 +65,17 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
     grpNumerazione->setGeometry(16, 160, dialogWidth - 32, 112);
     grpNumerazione->setFont(PixelFont(verdana, 12, true));
 
-    const QRect field((grpNumerazione->width() - 120) / 2, 30, 120, 30);
-    QWidget *effInizio = MakeRectangle(grpNumerazione, QStringLiteral("effInizio"), field.adjusted(-4, -4, 4, 4),
-                                       Qt::yellow);
-    txtInizio = new QLineEdit(QStringLiteral("1"), grpNumerazione);
-    txtInizio->setObjectName(QStringLiteral("txtInizio"));
-    txtInizio->setGeometry(field);
+    // Digits only, five of them typed at most; a longer start read from the file is shown
+    // whole. Enter leads to "Applica e chiudi".
+    fields = new FieldSet(panel);
+    fields->add({.field = QStringLiteral("Inizio"), .kind = FieldKind::Digits,
+                 .geometry = QRect((grpNumerazione->width() - 120) / 2, 30, 120, 30), .onNew = QStringLiteral("1"),
+                 .maxLength = 5, .panel = QStringLiteral("grpNumerazione")});
+    fields->wireEnterChains({{QStringLiteral("txtInizio"), QStringLiteral("btnApplica")}});
+    fields->blank();
+    txtInizio = static_cast<QLineEdit *>(fields->control(QStringLiteral("txtInizio")));
     txtInizio->setFont(PixelFont(verdana, 16, true));
     txtInizio->setAlignment(Qt::AlignCenter);
-    // Five digits can be typed; a longer start read from the file is shown whole.
-    new TypingLimit(txtInizio, 5, TypingLimit::Accepts::Digits);
-    InstallHighlight(txtInizio, effInizio);
-    txtInizio->installEventFilter(
-        new NumericKeyFilter(NumericKeyFilter::Accepts::Digits, [this](QWidget *) { btnApplica->setFocus(Qt::TabFocusReason); },
-                             txtInizio));
     txtInizio->installEventFilter(this);
 
     chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"),

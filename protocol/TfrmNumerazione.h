@@ -2,6 +2,7 @@
 
 #include "common/widgets/FixedDialog.h"
 
+class FieldSet;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -33,6 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    FieldSet *fields;
+
     bool forProtocol() const;
     void txtInizioExit();
     void btnApplicaClick();

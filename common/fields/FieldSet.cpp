@@ -4,6 +4,7 @@
 #include "common/fields/FileField.h"
 #include "common/fields/KeyFilters.h"
 #include "common/fields/TfrmCalendario.h"
+#include "common/fields/TypingLimit.h"
 #include "common/platform/Clock.h"
 #include "common/records/RecordLayout.h"
 #include "common/records/TextRoutines.h"
@@ -19,33 +20,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
 const QString dateFieldHint =
     QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
-
-// Limits typing to the field's width without cutting a longer text that a record or an
-// import puts there (setMaxLength would cut it at once): an edit that makes a text
-// longer than the limit is refused, one that shortens it is not.
-class TypingLimit : public QValidator
-{
-public:
-    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), maximum(limit), current(edit->text().size())
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { current = text.size(); });
-    }
-
-    State validate(QString &input, int &) const override
-    {
-        return input.size() > maximum && input.size() > current ? Invalid : Acceptable;
-    }
-
-private:
-    qsizetype maximum;
-    qsizetype current;
-};
 
 // The caption above a typed field: "txtCognome" has "lblCognome".
 void makeFieldCaption(QWidget *panel, const QString &text, const QString &control, const QRect &place)
@@ -101,17 +82,24 @@ bool isTyped(FieldKind kind)
     return kind != FieldKind::Hidden && kind != FieldKind::Label && kind != FieldKind::YesNo && kind != FieldKind::Radio;
 }
 
-// A radio choice: its buttons stacked in their panel, one a row.
+// A radio choice: its buttons stacked one a row in the panel named by the field's control.
+// A panel the card has drawn already (with its pictures) takes them in the field's
+// geometry; otherwise a bare panel is made at that geometry and they fill it.
 QWidget *makeRadioChoice(QWidget *panel, const SchedaField &entry)
 {
-    auto *choice = new QWidget(panel);
-    choice->setGeometry(entry.geometry);
-    const int pitch = entry.choices.isEmpty() ? 0 : entry.geometry.height() / int(entry.choices.size());
+    auto *choice = panel->findChild<QWidget *>(entry.controlName(), Qt::FindDirectChildrenOnly);
+    QRect stack = entry.geometry;
+    if (!choice) {
+        choice = new QWidget(panel);
+        choice->setGeometry(entry.geometry);
+        stack.moveTopLeft(QPoint(0, 0));
+    }
+    const int pitch = entry.choices.isEmpty() ? 0 : stack.height() / int(entry.choices.size());
     for (qsizetype i = 0; i < entry.choices.size(); ++i) {
         auto *button = new QRadioButton(entry.choices.at(i), choice);
         button->setObjectName(entry.choiceControls.value(i));
         button->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-        button->setGeometry(0, int(i) * pitch, entry.geometry.width(), pitch);
+        button->setGeometry(stack.x(), stack.y() + int(i) * pitch, stack.width(), pitch);
     }
     return choice;
 }
@@ -175,7 +163,9 @@ void FieldSet::add(const SchedaField &entry)
     };
     switch (entry.kind) {
     case FieldKind::Digits:
-        InstallDigitKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
+        // Its typing limit refuses pasted non-digits; a longer text put there stays whole.
+        control->installEventFilter(new NumericKeyFilter(NumericKeyFilter::Accepts::Digits,
+                                                         [moveOn](QWidget *) { moveOn(); }, control));
         break;
     case FieldKind::Money:
         InstallMoneyKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
@@ -243,10 +233,8 @@ QWidget *FieldSet::makeTyped(const SchedaField &entry, QWidget *panel, int limit
         InstallHighlight(control, highlight);
     }
 
-    if (entry.kind == FieldKind::Digits)
-        edit->setMaxLength(limit); // its digits-only validator is the key filter's
-    else
-        edit->setValidator(new TypingLimit(edit, limit));
+    new TypingLimit(edit, limit,
+                    entry.kind == FieldKind::Digits ? TypingLimit::Accepts::Digits : TypingLimit::Accepts::Anything);
 
     if (entry.kind == FieldKind::Date)
         MakeDateField(edit, entry.callerKey);
@@ -446,9 +434,18 @@ void FieldSet::focus(const QString &control)
     const Bound *field = find(control);
     if (!field)
         return;
-    field->control->setFocus(Qt::OtherFocusReason);
+    QWidget *target = field->control;
+    if (field->entry.kind == FieldKind::Radio) {
+        // The panel takes no keys: its checked button does, or the first when none is.
+        const QList<QRadioButton *> buttons = radioButtons(target);
+        const auto checked = std::find_if(buttons.cbegin(), buttons.cend(), [](QRadioButton *b) { return b->isChecked(); });
+        target = checked != buttons.cend() ? *checked : buttons.value(0, nullptr);
+        if (!target)
+            return;
+    }
+    target->setFocus(Qt::OtherFocusReason);
     // After a message box the window may not be active yet: the highlight moves now.
-    ShowHighlightOf(field->control);
+    ShowHighlightOf(target);
 }
 
 void FieldSet::normaliseMoney()
