@@ -3,6 +3,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "protocol/TfrmProtocollo.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
@@ -56,12 +57,15 @@ void createLongLivedWindows()
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+    frmProtocollo = new TfrmProtocollo;
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
+        delete frmProtocollo;
+        frmProtocollo = nullptr;
         delete frmCambiaPassword;
         delete frmAvvio;
         frmAvvio = nullptr;
