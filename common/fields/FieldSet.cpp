@@ -356,6 +356,11 @@ QString FieldSet::text(const QString &control) const
     return {};
 }
 
+FieldReader FieldSet::reader() const
+{
+    return [this](const QString &control) { return text(control); };
+}
+
 void FieldSet::setText(const QString &control, const QString &text)
 {
     const Bound *field = find(control);

@@ -12,6 +12,10 @@ class QWidget;
 class Record;
 class RecordLayout;
 
+// Reads a field by its control's name as the card shows it now (FieldSet::text): how a
+// print or another window reads a card without knowing its controls.
+using FieldReader = std::function<QString(const QString &control)>;
+
 // The fields of a window or dialog, made from a table of SchedaField rows: the controls
 // with their captions, highlights and typing limits, their key and leaving rules, the
 // Enter chains, and reading and writing a field by its control's name. An archive window
@@ -43,6 +47,7 @@ public:
     QString text(const QString &control) const;
     // Writes a field: a check box moves only for "Sì" or "No"; an unknown name writes nothing.
     void setText(const QString &control, const QString &text);
+    FieldReader reader() const;
     QWidget *control(const QString &name) const;
     const SchedaField *entry(const QString &control) const;
     QStringList controlNames() const;
