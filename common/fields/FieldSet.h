@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/fields/SchedaField.h"
+#include "common/fields/FieldControls.h"
 
 #include <QHash>
 #include <QList>
@@ -25,7 +25,7 @@ class FieldSet : public QObject
     Q_OBJECT
 public:
     // Where a window shows the hint of a control (its status line); may be empty.
-    using HintSink = std::function<void(QWidget *control, const QString &hint)>;
+    using HintSink = FieldHintSink;
 
     // Fields are made in root (or in the panel of root their row names); with a layout,
     // every row's field must be one of its fields.
@@ -76,9 +76,6 @@ private:
         QWidget *control;
     };
 
-    QWidget *make(const SchedaField &entry, QWidget *panel, int limit);
-    QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit);
-    void makeFileButtons(const SchedaField &entry, QWidget *panel, QWidget *path);
     void hint(QWidget *widget, const QString &text) const;
     void leave(QWidget *control, FieldKind kind);
     void afterKeyRelease(QWidget *control, FieldKind kind);
