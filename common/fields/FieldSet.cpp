@@ -295,8 +295,13 @@ bool FieldSet::eventFilter(QObject *watched, QEvent *event)
         afterKeyRelease(field->control, field->entry.kind);
         break;
     case QEvent::FocusOut:
-        if (IsLeavingField(*static_cast<QFocusEvent *>(event)))
+        if (IsLeavingField(*static_cast<QFocusEvent *>(event))) {
             leave(field->control, field->entry.kind);
+            if (field->entry.onLeave) {
+                const QString name = field->entry.controlName();
+                setText(name, field->entry.onLeave(text(name)));
+            }
+        }
         break;
     default:
         break;
