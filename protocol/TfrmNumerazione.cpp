@@ -1,7 +1,6 @@
 #include "protocol/TfrmNumerazione.h"
 
 #include "common/fields/CallerKeys.h"
-#include "common/fields/FieldFilters.h"
 #include "common/fields/FieldSet.h"
 #include "common/platform/Messages.h"
 #include "common/platform/Modal.h"
@@ -13,7 +12,6 @@
 #include "protocol/ProtocolSettings.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,17 +64,16 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
     grpNumerazione->setFont(PixelFont(verdana, 12, true));
 
     // Digits only, five of them typed at most; a longer start read from the file is shown
-    // whole. Enter leads to "Applica e chiudi".
+    // whole, and normalised when the field is left. Enter leads to "Applica e chiudi".
     fields = new FieldSet(panel);
     fields->add({.field = QStringLiteral("Inizio"), .kind = FieldKind::Digits,
                  .geometry = QRect((grpNumerazione->width() - 120) / 2, 30, 120, 30), .onNew = QStringLiteral("1"),
-                 .maxLength = 5, .panel = QStringLiteral("grpNumerazione")});
+                 .maxLength = 5, .panel = QStringLiteral("grpNumerazione"), .onLeave = &NormalisedStartText});
     fields->wireEnterChains({{QStringLiteral("txtInizio"), QStringLiteral("btnApplica")}});
     fields->blank();
     txtInizio = static_cast<QLineEdit *>(fields->control(QStringLiteral("txtInizio")));
     txtInizio->setFont(PixelFont(verdana, 16, true));
     txtInizio->setAlignment(Qt::AlignCenter);
-    txtInizio->installEventFilter(this);
 
     chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"),
                             grpNumerazione);
@@ -127,19 +124,9 @@ void TfrmNumerazione::showEvent(QShowEvent *event)
     txtInizio->setFocus(Qt::OtherFocusReason);
 }
 
-bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtInizio && event->type() == QEvent::FocusOut
-        && IsLeavingField(*static_cast<QFocusEvent *>(event)))
-        txtInizioExit();
-    return FixedDialog::eventFilter(watched, event);
-}
-
 void TfrmNumerazione::txtInizioExit()
 {
-    const QString normal = NormalisedStartText(txtInizio->text());
-    if (normal != txtInizio->text())
-        txtInizio->setText(normal);
+    txtInizio->setText(NormalisedStartText(txtInizio->text()));
 }
 
 void TfrmNumerazione::btnApplicaClick()

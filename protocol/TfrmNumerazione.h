@@ -31,12 +31,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FieldSet *fields;
 
     bool forProtocol() const;
+    // What leaving the start field does to it.
     void txtInizioExit();
     void btnApplicaClick();
     void btnAnnullaClick();
