@@ -1,7 +1,6 @@
 #include "services/TfrmMenuServizi.h"
 
 #include "common/help/HelpTopics.h"
-#include "services/SchedaServizio.h"
 #include "services/ServiziHelp.h"
 
 TfrmMenuServizi *frmMenuServizi = nullptr;
@@ -15,8 +14,6 @@ TfrmMenuServizi::TfrmMenuServizi(QWidget *parent) : TfrmMenuAnno(parent)
     chooser.info = QStringLiteral("In questo ambiente è possibile archiviare schede riassuntive dei servizi forniti ai "
                                   "propri Clienti e visualizzare il riepilogo dei compensi.");
     chooser.picture = QStringLiteral(":/pictures/tile_registro.svg");
-    chooser.extension = QString::fromLatin1(SchedaServizio::Extension);
-    chooser.archiveCaption = QStringLiteral(" Causaria - Registro Servizi anno ");
     chooser.openMarker = QStringLiteral("servizi");
     chooser.command = MenuAnnoCommand{QStringLiteral("btnCompensi"), QStringLiteral(":/pictures/menu_compensi.svg"),
                                       QStringLiteral("compensi")};

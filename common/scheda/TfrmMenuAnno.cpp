@@ -20,13 +20,6 @@ const QString launcherMarker = QStringLiteral("avvio");
 constexpr QSize panelSize(800, 470);
 const QColor titleBlue(0x1F, 0x4E, 0x79);
 
-// The archive window works on the year's archive under the year's caption from now on.
-void openYear(TfrmScheda *window, const QString &path, const QString &caption)
-{
-    window->lblFile->setText(path);
-    window->setWindowTitle(caption);
-}
-
 } // namespace
 
 TfrmMenuAnno::TfrmMenuAnno(QWidget *parent) : QWidget(parent) {}
@@ -128,7 +121,8 @@ void TfrmMenuAnno::btnApriPreventiviClick()
         return;
     // Without its archive window the chooser has nowhere to go but back.
     if (archiveWindow) {
-        openYear(archiveWindow, YearlyArchivePath(*year, row.extension), row.archiveCaption + *year);
+        // The window works on the year's archive, under the year's caption, from now on.
+        archiveWindow->openYear(*year);
         lblMemory->setText(row.openMarker);
     }
     close();

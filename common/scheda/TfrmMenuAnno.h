@@ -27,8 +27,6 @@ struct MenuAnnoMember {
     QString band;           // the band above the year ("ARCHIVIO SERVIZI:")
     QString info;           // lblInfo
     QString picture;        // the archive's picture beside the year
-    QString extension;      // of the yearly archive (".ser")
-    QString archiveCaption; // the archive window's caption, before the year
     QString openMarker;     // the marker of the archive window ("servizi")
     std::optional<MenuAnnoCommand> command;
     QString helpTitle;
@@ -36,8 +34,9 @@ struct MenuAnnoMember {
 };
 
 // The year chooser: a long-lived, full-screen window between the launcher and a yearly
-// archive window. It asks for the year, names that year's archive in the archive window,
-// gives it its caption and shows it; it never opens the archive itself. Which window
+// archive window. It asks for the year and has the archive window open it (openYear names
+// the year's archive and captions the window), then shows that window; it never opens the
+// archive itself. Which window
 // comes next is the marker in the hidden lblMemory: the launcher ("avvio", set on every
 // show), the archive window (set by "Apri") or the window of the member's own command.
 class TfrmMenuAnno : public QWidget

@@ -146,8 +146,7 @@ private slots:
         QFETCH(QString, pasted);
         TestEnvironment env;
         Register reg;
-        reg.window.lblFile->setText(env.path("2018.ser"));
-        reg.window.setWindowTitle(QStringLiteral(" Causaria - Registro Servizi anno 2018"));
+        reg.window.openYear(QStringLiteral("2018"));
         reg.enter();
         if (pasted.isNull()) {
             QTest::keyClick(reg.year(), Qt::Key_Backspace);
