@@ -4,6 +4,7 @@
 #include "clients/TfrmTrovaClienti.h"
 #include "common/checkers/CheckerWindows.h"
 #include "common/help/HelpTopics.h"
+#include "common/scheda/CardPlaces.h"
 #include "services/SchedaServizio.h"
 #include "services/ServiziHelp.h"
 
@@ -11,52 +12,37 @@ TfrmServizi *frmServizi = nullptr;
 
 namespace {
 
-// Fields stand in rows 48 pixels apart, each with its caption above it.
-QRect cell(int row, int x, int width)
-{
-    return QRect(x, 30 + 48 * row, width, 24);
-}
-
-QRect buttonAt(const QRect &field, int nth = 0)
-{
-    return QRect(field.right() + 7 + 28 * nth, field.y(), 24, 24);
-}
-
 QList<SchedaField> serviceFields()
 {
     using K = FieldKind;
     return {
-        {"ID", "txtID", K::Plain, "Codice ID servizio:", cell(0, 16, 200)},
-        {"Tipologia", "txtTipologia", K::Plain, "Tipologia:", cell(0, 290, 694)},
-        {"Descrizione", "txtDescrizione", K::Plain, "Descrizione:", cell(1, 16, 968)},
-        {"Tariffa", "txtTariffa", K::Money, "Tariffa:", cell(2, 16, 130), "0,00"},
-        {"DataRic", "txtDataRic", K::Date, "Data richiesta:", cell(2, 168, 130), {}, true, 0, {}, "dataric"},
-        {"DataEsp", "txtDataEsp", K::Date, "Data espletamento:", cell(2, 320, 130), {}, false, 0, {}, "dataesp"},
-        {"Pagamento", "txtPagamento", K::Plain, "Modalità di pagamento:", cell(2, 472, 512)},
-        {"Cliente", "txtCliente", K::Plain, "Cognome e nome Cliente:", cell(3, 16, 330)},
-        {"CodFisc", "txtCodFisc", K::Code, "Codice fiscale:", cell(3, 392, 200)},
-        {"Ditta", "txtDitta", K::Plain, "Denominazione Ditta:", cell(3, 640, 344)},
-        {"Iva", "txtIva", K::Digits, "Partita IVA:", cell(4, 16, 150)},
-        {"Stato", "txtStato", K::Plain, "Stato avanzamento:", cell(4, 212, 772)},
-        {"Uffici", "txtUffici", K::Plain, "Uffici contattati:", cell(5, 16, 968)},
-        {"Documenti", "txtDocumenti", K::Plain, "Documenti prodotti:", cell(6, 16, 968)},
-        {"Questioni", "txtQuestioni", K::Plain, "Questioni in sospeso:", cell(7, 16, 968)},
-        {"Note", "txtNote", K::Plain, "Note:", cell(8, 16, 968)},
-        {"Copia", "txtCopia", K::File, "Fattura rilasciata al Cliente:", cell(9, 16, 560), {}, false, 0, {}, {},
-         {QStringLiteral("Seleziona il file della fattura da allegare alla scheda corrente."),
-          QStringLiteral("Apri il file della fattura allegata alla scheda corrente."),
-          QStringLiteral("Cancella la copia digitale della fattura rilasciata al Cliente.")}},
-        {"Pagato", "chkPagato", K::YesNo, "Pagato", QRect(830, 30 + 48 * 9, 150, 24)},
+        {.field = "ID", .caption = "Codice ID servizio:", .geometry = CardCell(0, 16, 200)},
+        {.field = "Tipologia", .caption = "Tipologia:", .geometry = CardCell(0, 290, 694)},
+        {.field = "Descrizione", .caption = "Descrizione:", .geometry = CardCell(1, 16, 968)},
+        {.field = "Tariffa", .kind = K::Money, .caption = "Tariffa:", .geometry = CardCell(2, 16, 130), .onNew = "0,00"},
+        {.field = "DataRic", .kind = K::Date, .caption = "Data richiesta:", .geometry = CardCell(2, 168, 130),
+         .todayOnNew = true, .callerKey = "dataric", .onDuplicate = {DuplicateRule::Today}},
+        {.field = "DataEsp", .kind = K::Date, .caption = "Data espletamento:", .geometry = CardCell(2, 320, 130),
+         .callerKey = "dataesp"},
+        {.field = "Pagamento", .caption = "Modalità di pagamento:", .geometry = CardCell(2, 472, 512)},
+        {.field = "Cliente", .caption = "Cognome e nome Cliente:", .geometry = CardCell(3, 16, 330)},
+        {.field = "CodFisc", .kind = K::Code, .caption = "Codice fiscale:", .geometry = CardCell(3, 392, 200)},
+        {.field = "Ditta", .caption = "Denominazione Ditta:", .geometry = CardCell(3, 640, 344)},
+        {.field = "Iva", .kind = K::Digits, .caption = "Partita IVA:", .geometry = CardCell(4, 16, 150)},
+        {.field = "Stato", .caption = "Stato avanzamento:", .geometry = CardCell(4, 212, 772)},
+        {.field = "Uffici", .caption = "Uffici contattati:", .geometry = CardCell(5, 16, 968)},
+        {.field = "Documenti", .caption = "Documenti prodotti:", .geometry = CardCell(6, 16, 968)},
+        {.field = "Questioni", .caption = "Questioni in sospeso:", .geometry = CardCell(7, 16, 968)},
+        {.field = "Note", .caption = "Note:", .geometry = CardCell(8, 16, 968)},
+        {.field = "Copia", .kind = K::File, .caption = "Fattura rilasciata al Cliente:", .geometry = CardCell(9, 16, 560),
+         .buttonHints = {"Seleziona il file della fattura da allegare alla scheda corrente.",
+                         "Apri il file della fattura allegata alla scheda corrente.",
+                         "Cancella la copia digitale della fattura rilasciata al Cliente."},
+         .onDuplicate = {DuplicateRule::Empty}},
+        {.field = "Pagato", .control = "chkPagato", .kind = K::YesNo, .caption = "Pagato",
+         .geometry = CardCell(9, 830, 150),
+         .hint = "Spunta questa casella per indicare che il servizio è stato saldato dal Cliente."},
     };
-}
-
-QRect fieldPlace(const QList<SchedaField> &fields, const char *control)
-{
-    for (const SchedaField &field : fields) {
-        if (qstrcmp(field.control, control) == 0)
-            return field.geometry;
-    }
-    return {};
 }
 
 } // namespace
@@ -67,9 +53,9 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
     service.objectName = QStringLiteral("frmServizi");
     service.title = QStringLiteral("Registro Servizi");
     service.layout = &SchedaServizio::Layout();
+    service.yearExtension = QString::fromLatin1(SchedaServizio::Extension);
     service.fields = serviceFields();
     service.attachmentKey = QStringLiteral("servizi");
-    service.duplicateClears = {QStringLiteral("txtCopia")};
     service.helpTitle = HelpTopic::Servizi;
     service.helpText = ServiziHelpText();
     service.recordHeight = 500;
@@ -99,19 +85,19 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
 
     const QString check = QStringLiteral(":/pictures/btn_controlla.svg");
     const QString arrow = QStringLiteral(":/pictures/imp_freccia.svg");
-    const QRect id = fieldPlace(service.fields, "txtID");
+    const QRect id = PlaceOf(service.fields, QStringLiteral("txtID"));
     service.buttons = {
-        {"impServizioOrd", buttonAt(id, 0), arrow,
+        {"impServizioOrd", ButtonBeside(id, 0), arrow,
          QStringLiteral("Importa i dati dal tariffario dei servizi con tariffa ordinaria."),
          [this] { impServizioOrdClick(); }},
-        {"impServizioSco", buttonAt(id, 1), QStringLiteral(":/pictures/imp_moneta.svg"),
+        {"impServizioSco", ButtonBeside(id, 1), QStringLiteral(":/pictures/imp_moneta.svg"),
          QStringLiteral("Importa i dati dal tariffario dei servizi con tariffa scontata."),
          [this] { impServizioScoClick(); }},
-        {"impCliente", buttonAt(fieldPlace(service.fields, "txtCliente")), arrow,
+        {"impCliente", ButtonBeside(PlaceOf(service.fields, QStringLiteral("txtCliente"))), arrow,
          QStringLiteral("Importa i dati dall'archivio anagrafico dei Clienti."), [this] { impClienteClick(); }},
-        {"btnCodFisc", buttonAt(fieldPlace(service.fields, "txtCodFisc")), check,
+        {"btnCodFisc", ButtonBeside(PlaceOf(service.fields, QStringLiteral("txtCodFisc"))), check,
          QStringLiteral("Controlla il codice fiscale."), [this] { btnCodFiscClick(); }},
-        {"btnIva", buttonAt(fieldPlace(service.fields, "txtIva")), check,
+        {"btnIva", ButtonBeside(PlaceOf(service.fields, QStringLiteral("txtIva"))), check,
          QStringLiteral("Controlla il numero di partita IVA."), [this] { btnIvaClick(); }},
     };
 
