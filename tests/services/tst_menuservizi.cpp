@@ -250,6 +250,37 @@ private slots:
         QCOMPARE(reg.window.lblFile->text(), env.path("1999.ser"));
     }
 
+    void eachYearHasItsOwnArchive()
+    {
+        TestEnvironment env;
+        Register reg;
+        const auto open = [&](const char *year) {
+            reg.enter();
+            reg.year()->setText(QString::fromLatin1(year));
+            reg.click(&reg.chooser, "btnApriPreventivi");
+            QCOMPARE(reg.shown(), QStringLiteral("frmServizi"));
+        };
+        open("2019");
+        for (const char *field : {"txtID", "txtTipologia", "txtDescrizione", "txtCliente", "txtCodFisc"})
+            reg.window.setFieldText(QString::fromLatin1(field), QStringLiteral("del 2019"));
+        reg.click(&reg.window, "cmdSalva");
+        QCOMPARE(reg.window.lblPosizione->text(), QStringLiteral("1"));
+        reg.click(&reg.window, "cmdEsci");
+
+        open("2020");
+        env.messages.clear();
+        reg.click(&reg.window, "cmdPrimo");
+        QCOMPARE(env.messages.lastText(), QStringLiteral("L'archivio non contiene nessuna scheda."));
+        QCOMPARE(reg.window.fieldText(QStringLiteral("txtID")), QString());
+        reg.click(&reg.window, "cmdEsci");
+
+        open("2019");
+        reg.click(&reg.window, "cmdUltimo");
+        QCOMPARE(reg.window.fieldText(QStringLiteral("txtID")), QStringLiteral("del 2019"));
+        QCOMPARE(env.readFile("2019.ser").size(), 3758);
+        QCOMPARE(env.readFile("2020.ser").size(), 0);
+    }
+
     void feeSummaryNeedsNoYear()
     {
         TestEnvironment env;
