@@ -68,10 +68,9 @@ void writeServices(const QString &path, const QList<Record> &records)
 // The window on the 2024 archive, shown and active, as the year chooser leaves it.
 struct ServiceWindow {
     TfrmServizi window;
-    explicit ServiceWindow(const TestEnvironment &env)
+    ServiceWindow()
     {
         window.openYear(QStringLiteral("2024"));
-        Q_UNUSED(env);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -123,7 +122,7 @@ private slots:
     void newCardSavedThenOverwritten()
     {
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         QCOMPARE(card.window.windowTitle().left(28), QStringLiteral(" Causaria - Registro Servizi"));
         QCOMPARE(card.window.panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
         QCOMPARE(card.text("txtTariffa"), QStringLiteral("0,00"));
@@ -217,7 +216,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, message);
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         card.fillRequired();
         // The field emptied by its own keys, and every later required field too: the
         // first empty one in the order is reported.
@@ -252,7 +251,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         card.fillRequired();
         card.type("txtTariffa", typed); // Save is clicked with the focus still here
         card.click("cmdSalva");
@@ -264,7 +263,7 @@ private slots:
     void fieldsTakeOnlyWhatTheyHold()
     {
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         QLineEdit *vat = card.edit("txtIva");
         vat->setFocus();
         QTest::keyClicks(vat, "01a2-3 4");
@@ -288,7 +287,7 @@ private slots:
     void enterFollowsTheChain()
     {
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         const QStringList chain = {"txtID", "txtTipologia", "txtDescrizione", "txtTariffa", "txtDataRic"};
         for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
             QCOMPARE(card.focused(), chain.at(i));
@@ -308,7 +307,7 @@ private slots:
     void datesComeFromThePicker()
     {
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         QStringList keys;
         SetModalDriverForTests([&](QDialog &dialog) {
             keys << child<QLabel>(&dialog, "lblMemory")->text();
@@ -336,7 +335,7 @@ private slots:
             records << service(QStringLiteral("S-%1").arg(i));
         writeServices(env.path("2024.ser"), records);
         const QByteArray before = env.readFile("2024.ser");
-        ServiceWindow card(env);
+        ServiceWindow card;
         card.click("cmdUltimo");
         card.click("cmdIndietro");
         card.click("cmdIndietro");
@@ -362,7 +361,7 @@ private slots:
         writeServices(env.path("2024.ser"),
                       {flagged("a", QStringLiteral("Sì")), flagged("b", QStringLiteral("si")), flagged("c", QStringLiteral("No")),
                        flagged("d", QString()), flagged("e", QStringLiteral("Sì")), flagged("f", QStringLiteral("SÌ"))});
-        ServiceWindow card(env);
+        ServiceWindow card;
         QList<bool> boxes;
         for (int i = 0; i < 6; ++i) {
             card.click("cmdAvanti");
@@ -380,7 +379,7 @@ private slots:
                                        {SchedaServizio::Copia, QStringLiteral("/doc/fattura.pdf")},
                                        {SchedaServizio::File01, QStringLiteral("/doc/a.pdf")},
                                        {SchedaServizio::Desc03, QStringLiteral("Ricevuta")}})});
-        ServiceWindow card(env);
+        ServiceWindow card;
         card.click("cmdDuplica");
         QCOMPARE(env.messages.lastKind(), MessageKind::Warning);
         QCOMPARE(env.messages.lastText(), QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
@@ -424,7 +423,7 @@ private slots:
         client.setText(SchedaCliente::Iva, QStringLiteral("09876543210"));
         client.setText(SchedaCliente::Recapito, QStringLiteral("Milano"));
         QVERIFY(ArchiveFile(env.path("Clienti.pro"), SchedaCliente::Layout()).append(client));
-        ServiceWindow card(env);
+        ServiceWindow card;
         card.fillRequired();
         card.type("txtPagamento", "Contanti");
         QString key;
@@ -465,7 +464,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, checker);
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         card.type(field, text);
         QString opened, preset;
         SetModalDriverForTests([&](QDialog &dialog) {
@@ -480,7 +479,7 @@ private slots:
     void hintsOfTheWindow()
     {
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         const QList<QPair<const char *, const char *>> hints = {
             {"cmdNonPagati", "Visualizza il riepilogo dei servizi non ancora saldati dai Clienti."},
             {"impServizioOrd", "Importa i dati dal tariffario dei servizi con tariffa ordinaria."},
@@ -511,7 +510,7 @@ private slots:
     void oneHelpForWindowChooserAndManual()
     {
         TestEnvironment env;
-        ServiceWindow card(env);
+        ServiceWindow card;
         QString title, text;
         SetModalDriverForTests([&](QDialog &dialog) {
             title = child<QLabel>(&dialog, "lblTitolo")->text();
@@ -534,7 +533,7 @@ private slots:
     {
         TestEnvironment env;
         QVERIFY(QDir().mkpath(env.path("2024.ser")));
-        ServiceWindow card(env);
+        ServiceWindow card;
         card.fillRequired();
         for (const char *command : {"cmdSalva", "cmdUltimo", "cmdAvanti"}) {
             env.messages.clear();
@@ -551,7 +550,7 @@ private slots:
         TestEnvironment env;
         int launcherShown = 0;
         SetLauncher([&] { ++launcherShown; });
-        ServiceWindow card(env);
+        ServiceWindow card;
         card.click("cmdEsci");
         QCOMPARE(launcherShown, 1);
         QVERIFY(!card.window.isVisible());
