@@ -4,6 +4,7 @@
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
 #include "shell/OverviewHelp.h"
+#include "tariffs/TariffHelp.h"
 
 #include <QIcon>
 #include <QPageLayout>
@@ -18,6 +19,8 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Avvio, OverviewHelpText()},
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
+        {HelpTopic::Tariffario, TariffarioHelpText()},
+        {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
     };
 }
 
