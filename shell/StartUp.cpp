@@ -6,6 +6,7 @@
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
+#include "tariffs/TfrmTariffario.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -56,10 +57,14 @@ void createLongLivedWindows()
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+    frmTariffario = new TfrmTariffario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmTariffario;
+        frmTariffario = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
         delete frmCambiaPassword;
