@@ -5,6 +5,7 @@
 #include "tariffs/TfrmTariffeScontate.h"
 #include "tariffs/TfrmTrovaTariffario.h"
 #include "tests/support/PrintCapture.h"
+#include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -86,14 +87,7 @@ void Open(const QString &key, const std::function<void(QDialog &)> &drive)
 
 // The tariff window as the launcher leaves it, and a command of it that opens a dialog
 // driven by drive.
-struct TariffWindow {
-    TfrmTariffario window;
-    TariffWindow()
-    {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
+struct TariffWindow : ShownScheda<TfrmTariffario> {
     void run(const char *command, const std::function<void(QDialog &)> &drive)
     {
         SetModalDriverForTests([&](QDialog &dialog) {
@@ -101,7 +95,7 @@ struct TariffWindow {
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             drive(dialog);
         });
-        QTest::mouseClick(child<QWidget>(&window, command), Qt::LeftButton);
+        click(command);
         SetModalDriverForTests({});
     }
     QString text(const char *field) const { return window.fieldText(QString::fromLatin1(field)); }
