@@ -6,6 +6,7 @@
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TariffHelp.h"
 #include "tariffs/TfrmTariffario.h"
+#include "tests/support/ResultDriver.h"
 #include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
 
@@ -496,11 +497,8 @@ private slots:
         QString key;
         SetModalDriverForTests([&](QDialog &dialog) {
             key = child<QLabel>(&dialog, "lblMemory")->text();
-            QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
-            auto *list = child<QListWidget>(&dialog, "lstRecords");
-            const QPoint at = list->visualItemRect(list->item(0)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            Cerca(dialog);
+            DoubleClickRow(dialog, 0);
         });
         tariff.click("impPersona");
         SetModalDriverForTests({});

@@ -6,6 +6,7 @@
 #include "tariffs/TfrmTrovaTariffario.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/SchedaDriver.h"
+#include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -57,19 +58,6 @@ void Append(const TestEnvironment &env, const Tariff &tariff, const QString &tip
     record.setText(Documenti, documenti);
     record.setText(TarScontata, flag);
     QVERIFY(ArchiveFile(env.path(FileName), Layout()).append(record));
-}
-
-void Cerca(QDialog &dialog)
-{
-    QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
-}
-
-void DoubleClickRow(QDialog &dialog, int row)
-{
-    auto *list = child<QListWidget>(&dialog, "lstRecords");
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Opens the tariff search with key and runs drive inside it.
