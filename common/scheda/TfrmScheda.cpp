@@ -1,5 +1,6 @@
 #include "common/scheda/TfrmScheda.h"
 
+#include "common/scheda/SchedaToolbar.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/platform/Launcher.h"
@@ -11,9 +12,7 @@
 #include "common/widgets/WindowLook.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
@@ -28,64 +27,6 @@ constexpr int containerWidth = 1000;
 constexpr int toolbarHeight = 64;
 constexpr int infoHeight = 28;
 constexpr int gap = 6;
-
-// Every command the archive windows have: its label under the picture and its hint.
-struct KnownCommand {
-    const char *name;
-    const char *label;
-    const char *hint;
-};
-
-const KnownCommand knownCommands[] = {
-    {"cmdNuovo", "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "Salva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "Trova una scheda in archivio."},
-    {"cmdCartella", "Cartella", "Gestisci la cartella abbinata alla scheda corrente."},
-    {"cmdFile", "Allegati", "Allega file alla scheda corrente."},
-    {"cmdStampa", "Stampa", "Stampa la scheda corrente."},
-    {"cmdPrimo", "", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "Visualizza l'ultima scheda in archivio."},
-    {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Guida", "Visualizza la guida in linea."},
-    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
-};
-
-const KnownCommand *knownCommand(const QString &name)
-{
-    for (const KnownCommand &command : knownCommands) {
-        if (name == QLatin1String(command.name))
-            return &command;
-    }
-    return nullptr;
-}
-
-// "cmdNuovo" shows ":/pictures/cmd_nuovo.svg".
-QString commandPicture(const QString &name)
-{
-    return QStringLiteral(":/pictures/cmd_") + LowerAZ(name.mid(3)) + QStringLiteral(".svg");
-}
-
-// A command is one picture: the icon with its label under it.
-QPixmap commandPixmap(const QString &resource, const QString &label, QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int icon = 32;
-    const int top = label.isEmpty() ? (size.height() - icon) / 2 : 4;
-    painter.drawPixmap((size.width() - icon) / 2, top, QIcon(resource).pixmap(icon, icon));
-    if (!label.isEmpty()) {
-        painter.setFont(PixelFont(QStringLiteral("Verdana"), 11));
-        painter.setPen(QColor(0x1F, 0x4E, 0x79));
-        painter.drawText(QRect(0, top + icon + 2, size.width(), size.height() - top - icon - 2),
-                         Qt::AlignHCenter | Qt::AlignTop, label);
-    }
-    return pixmap;
-}
 
 // The six hidden labels that carry a record's attachment slots: a new card and a
 // duplicate start without attachments.
@@ -124,7 +65,9 @@ void TfrmScheda::build(SchedaMember member)
     panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
     panComandi->setAttribute(Qt::WA_StyledBackground);
     panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
-    makeToolbar(panComandi);
+    lblPosizione = MakeSchedaToolbar(panComandi, row.commands, [this](const SchedaCommand &command) {
+        return command.action ? command.action : familyAction(command.name);
+    }, [this](QWidget *command, const QString &hint) { setHint(command, hint); });
 
     panRecord = new QFrame(panContainer);
     panRecord->setObjectName(QStringLiteral("panRecord"));
@@ -164,50 +107,6 @@ void TfrmScheda::build(SchedaMember member)
     // Moving over the background clears the status line.
     for (QWidget *background : {static_cast<QWidget *>(this), panContainer, panRecord})
         setHint(background, QString());
-}
-
-void TfrmScheda::makeToolbar(QWidget *bar)
-{
-    int x = 8;
-    for (const SchedaCommand &command : row.commands) {
-        const QString &name = command.name;
-        if (name == QLatin1String("|")) {
-            auto *line = new QFrame(bar);
-            line->setGeometry(x + 3, 10, 1, toolbarHeight - 20);
-            line->setStyleSheet(QStringLiteral("background: #C5D6E8;"));
-            x += 8;
-            continue;
-        }
-        if (name == QLatin1String("lblPosizione")) {
-            lblPosizione = new QLabel(bar);
-            lblPosizione->setObjectName(name);
-            lblPosizione->setGeometry(x + 2, 14, 52, 34);
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
-            lblPosizione->setStyleSheet(QStringLiteral(
-                "background: #F4F8FC; color: #1F4E79; border: 1px solid #9DB9D5; border-radius: 4px;"));
-            x += 56;
-            continue;
-        }
-        const KnownCommand *known = knownCommand(command.name);
-        const QString label = !command.label.isEmpty() ? command.label
-                              : known                  ? QString::fromUtf8(known->label)
-                                                       : QString();
-        const QString hint = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
-        const QSize size(label.isEmpty() ? 40 : 64, toolbarHeight - 8);
-
-        auto *picture = new ClickableLabel(bar);
-        picture->setObjectName(name);
-        picture->setFocusPolicy(Qt::NoFocus);
-        picture->setGeometry(x, 4, size.width(), size.height());
-        picture->setPixmap(commandPixmap(commandPicture(name), label, size));
-        setHint(picture, hint);
-        x += size.width();
-
-        const std::function<void()> action = command.action ? command.action : familyAction(name);
-        if (action)
-            connect(picture, &ClickableLabel::clicked, this, action);
-    }
 }
 
 std::function<void()> TfrmScheda::familyAction(const QString &command)

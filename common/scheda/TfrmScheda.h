@@ -86,7 +86,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void makeToolbar(QWidget *bar);
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
     void makeButton(const SchedaButton &entry);
