@@ -7,7 +7,7 @@
 
 namespace {
 
-// Each value memo is named like the tariff window's edit it prints.
+// Each value memo is named like the tariff window's field it prints.
 const QList<CardRow> &Rows()
 {
     static const QList<CardRow> rows = {
@@ -45,12 +45,13 @@ CardPrintMember TfrmStampaTariffa::Member()
     return member;
 }
 
-TfrmStampaTariffa::TfrmStampaTariffa(QWidget *owner) : TfrmStampaScheda(owner, Member())
+TfrmStampaTariffa::TfrmStampaTariffa(QWidget *owner, FieldReader reader)
+    : TfrmStampaScheda(owner, Member(), std::move(reader))
 {
 }
 
-void TfrmStampaTariffa::Open(QWidget *owner)
+void TfrmStampaTariffa::Open(QWidget *owner, FieldReader reader)
 {
-    auto dialog = std::make_unique<TfrmStampaTariffa>(owner);
+    auto dialog = std::make_unique<TfrmStampaTariffa>(owner, std::move(reader));
     ExecModal(*dialog);
 }

@@ -150,7 +150,7 @@ void TfrmTariffario::cmdTrovaClick()
 void TfrmTariffario::cmdStampaClick()
 {
     // The card as it stands on screen, saved or not.
-    TfrmStampaTariffa::Open(this);
+    TfrmStampaTariffa::Open(this, fields().reader());
 }
 
 void TfrmTariffario::cmdEsportaClick()
