@@ -8,6 +8,7 @@
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
+#include "tariffs/TfrmTariffario.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -58,6 +59,8 @@ void createLongLivedWindows()
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+    frmTariffario = new TfrmTariffario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
 
     // The register's tile shows its year chooser, which leads to the register's window.
     frmMenuServizi = new TfrmMenuServizi;
@@ -72,6 +75,8 @@ void createLongLivedWindows()
         frmServizi = nullptr;
         delete frmMenuServizi;
         frmMenuServizi = nullptr;
+        delete frmTariffario;
+        frmTariffario = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
         delete frmCambiaPassword;
