@@ -7,6 +7,8 @@
 #include "common/scheda/CardPlaces.h"
 #include "services/SchedaServizio.h"
 #include "services/ServiziHelp.h"
+#include "tariffs/SchedaTariffa.h"
+#include "tariffs/TfrmTrovaTariffario.h"
 
 TfrmServizi *frmServizi = nullptr;
 
@@ -90,7 +92,7 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
         {"impServizioOrd", ButtonBeside(id, 0), arrow,
          QStringLiteral("Importa i dati dal tariffario dei servizi con tariffa ordinaria."),
          [this] { impServizioOrdClick(); }},
-        {"impServizioSco", ButtonBeside(id, 1), QStringLiteral(":/pictures/imp_moneta.svg"),
+        {"impServizioSco", ButtonBeside(id, 1), QStringLiteral(":/pictures/cmd_scontate.svg"),
          QStringLiteral("Importa i dati dal tariffario dei servizi con tariffa scontata."),
          [this] { impServizioScoClick(); }},
         {"impCliente", ButtonBeside(PlaceOf(service.fields, QStringLiteral("txtCliente"))), arrow,
@@ -116,20 +118,35 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
     // A client chosen in the client search opened here fills the client's four fields.
     ClientImportKeys().Register(QStringLiteral("servizi"), this, [this](const FoundRecord &found) {
         const Record &client = found.record;
-        setFieldText(QStringLiteral("txtCliente"),
-                     client.text(SchedaCliente::Cognome) + QLatin1Char(' ') + client.text(SchedaCliente::Nome));
+        setFieldText(QStringLiteral("txtCliente"), ClientImportName(client));
         setFieldText(QStringLiteral("txtCodFisc"), client.text(SchedaCliente::CodFisc));
         setFieldText(QStringLiteral("txtDitta"), client.text(SchedaCliente::Zona));
         setFieldText(QStringLiteral("txtIva"), client.text(SchedaCliente::Iva));
     });
+    // A tariff chosen in the tariff search fills the service's four fields and the fee,
+    // with the ordinary or the discounted tariff as the tariff list stores it.
+    const auto takeTariff = [this](int tariff) {
+        return [this, tariff](const FoundRecord &found) {
+            const Record &chosen = found.record;
+            setFieldText(QStringLiteral("txtID"), chosen.text(SchedaTariffa::ID));
+            setFieldText(QStringLiteral("txtTipologia"), chosen.text(SchedaTariffa::Tipologia));
+            setFieldText(QStringLiteral("txtDescrizione"), chosen.text(SchedaTariffa::Descrizione));
+            setFieldText(QStringLiteral("txtPagamento"), chosen.text(SchedaTariffa::Pagamento));
+            setFieldText(QStringLiteral("txtTariffa"), chosen.text(tariff));
+        };
+    };
+    TariffImportKeys().Register(QStringLiteral("serviziord"), this, takeTariff(SchedaTariffa::Ordinaria));
+    TariffImportKeys().Register(QStringLiteral("servizisco"), this, takeTariff(SchedaTariffa::Scontata));
 }
 
 void TfrmServizi::impServizioOrdClick()
 {
+    TfrmTrovaTariffario::Trova(this, QStringLiteral("serviziord"));
 }
 
 void TfrmServizi::impServizioScoClick()
 {
+    TfrmTrovaTariffario::Trova(this, QStringLiteral("servizisco"));
 }
 
 void TfrmServizi::impClienteClick()

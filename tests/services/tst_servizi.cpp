@@ -8,7 +8,10 @@
 #include "services/ServiziHelp.h"
 #include "services/TfrmServizi.h"
 #include "shell/Manual.h"
+#include "tests/support/ResultDriver.h"
+#include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
+#include "tariffs/SchedaTariffa.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -18,7 +21,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,34 +68,10 @@ void writeServices(const QString &path, const QList<Record> &records)
 }
 
 // The window on the 2024 archive, shown and active, as the year chooser leaves it.
-struct ServiceWindow {
-    TfrmServizi window;
-    ServiceWindow()
-    {
-        window.openYear(QStringLiteral("2024"));
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-    QLineEdit *edit(const QString &name) { return child<QLineEdit>(&window, name); }
+struct ServiceWindow : ShownScheda<TfrmServizi> {
+    ServiceWindow() { window.openYear(QStringLiteral("2024")); }
     QCheckBox *paid() { return child<QCheckBox>(&window, "chkPagato"); }
-    void click(const char *name) { QTest::mouseClick(child<QWidget>(&window, name), Qt::LeftButton); }
     QString text(const char *name) const { return window.fieldText(QString::fromLatin1(name)); }
-    QString focused() const
-    {
-        QWidget *focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
-    QString position() const { return window.lblPosizione->text(); }
-    // Replaces a field's text by typing, as a user who selects it and types over it.
-    void type(const QString &name, const QString &text)
-    {
-        QLineEdit *field = edit(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
     // The seven fields Save requires (the request date is there on a new card).
     void fillRequired()
     {
@@ -220,7 +198,7 @@ private slots:
         card.fillRequired();
         // The field emptied by its own keys, and every later required field too: the
         // first empty one in the order is reported.
-        QLineEdit *field = card.edit(control);
+        QLineEdit *field = card.edit(qPrintable(control));
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -429,11 +407,8 @@ private slots:
         QString key;
         SetModalDriverForTests([&](QDialog &dialog) {
             key = child<QLabel>(&dialog, "lblMemory")->text();
-            QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
-            auto *list = child<QListWidget>(&dialog, "lstRecords");
-            const QPoint at = list->visualItemRect(list->item(0)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            Cerca(dialog);
+            DoubleClickRow(dialog, 0);
         });
         card.click("impCliente");
         QCOMPARE(key, QStringLiteral("servizi"));
@@ -445,6 +420,56 @@ private slots:
         QCOMPARE(card.text("txtTariffa"), QStringLiteral("150,00"));
         QCOMPARE(card.text("txtPagamento"), QStringLiteral("Contanti"));
         QCOMPARE(card.position(), QString());
+    }
+
+    void tariffImportFillsTheServiceFieldsOnly_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("fee");
+        QTest::newRow("ordinary") << "impServizioOrd" << "serviziord" << "120,00";
+        QTest::newRow("discounted") << "impServizioSco" << "servizisco" << "95,5";
+    }
+    void tariffImportFillsTheServiceFieldsOnly()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, key);
+        QFETCH(QString, fee);
+        TestEnvironment env;
+        Record tariff(SchedaTariffa::Layout());
+        tariff.setText(SchedaTariffa::ID, QStringLiteral("T-9"));
+        tariff.setText(SchedaTariffa::Tipologia, QStringLiteral("Successioni"));
+        tariff.setText(SchedaTariffa::Descrizione, QStringLiteral("Dichiarazione di successione"));
+        tariff.setText(SchedaTariffa::Ordinaria, QStringLiteral("120,00"));
+        tariff.setText(SchedaTariffa::Scontata, QStringLiteral("95,5")); // as the tariff list stores it
+        tariff.setText(SchedaTariffa::Pagamento, QStringLiteral("Acconto e saldo"));
+        tariff.setText(SchedaTariffa::Persona, QStringLiteral("Neri Paolo"));
+        tariff.setText(SchedaTariffa::CodFisc, QStringLiteral("NRIPLA60A01H501Z"));
+        tariff.setText(SchedaTariffa::Note, QStringLiteral("Nota del tariffario"));
+        QVERIFY(ArchiveFile(env.path("Tariffario.pro"), SchedaTariffa::Layout()).append(tariff));
+        ServiceWindow card;
+        card.fillRequired();
+        card.type("txtDitta", "Rossi S.r.l.");
+        card.type("txtNote", "Nota del servizio");
+        QString opened;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            opened = child<QLabel>(&dialog, "lblMemory")->text();
+            Cerca(dialog);
+            DoubleClickRow(dialog, 0);
+        });
+        card.click(qPrintable(button));
+        QCOMPARE(opened, key);
+        QCOMPARE(card.text("txtID"), QStringLiteral("T-9"));
+        QCOMPARE(card.text("txtTipologia"), QStringLiteral("Successioni"));
+        QCOMPARE(card.text("txtDescrizione"), QStringLiteral("Dichiarazione di successione"));
+        QCOMPARE(card.text("txtPagamento"), QStringLiteral("Acconto e saldo"));
+        QCOMPARE(card.text("txtTariffa"), fee);
+        QCOMPARE(card.text("txtCliente"), QStringLiteral("Rossi Mario"));
+        QCOMPARE(card.text("txtCodFisc"), QStringLiteral("RSSMRA80A01H501U"));
+        QCOMPARE(card.text("txtDitta"), QStringLiteral("Rossi S.r.l."));
+        QCOMPARE(card.text("txtNote"), QStringLiteral("Nota del servizio"));
+        QCOMPARE(card.position(), QString());
+        QVERIFY(!QFile::exists(env.path("2024.ser")));
     }
 
     void checkButtons_data()
@@ -465,7 +490,7 @@ private slots:
         QFETCH(QString, checker);
         TestEnvironment env;
         ServiceWindow card;
-        card.type(field, text);
+        card.type(qPrintable(field), text);
         QString opened, preset;
         SetModalDriverForTests([&](QDialog &dialog) {
             opened = dialog.objectName();
