@@ -36,9 +36,9 @@ struct MenuAnnoMember {
 // The year chooser: a long-lived, full-screen window between the launcher and a yearly
 // archive window. It asks for the year and has the archive window open it (openYear names
 // the year's archive and captions the window), then shows that window; it never opens the
-// archive itself. Which window
-// comes next is the marker in the hidden lblMemory: the launcher ("avvio", set on every
-// show), the archive window (set by "Apri") or the window of the member's own command.
+// archive itself. Which window comes next is the marker in the hidden lblMemory: the
+// launcher ("avvio", set on every show), the archive window (set by "Apri") or the window
+// of the member's own command.
 class TfrmMenuAnno : public QWidget
 {
     Q_OBJECT
