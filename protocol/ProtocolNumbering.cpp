@@ -99,13 +99,13 @@ std::optional<qint64> StartNumber(const QString &startText)
 }
 
 std::optional<QString> ProposedProtocolNumber(const QString &startText, const QString &yearFlag, qint64 recordCount,
-                                              int currentYear)
+                                              const QString &currentYear)
 {
     const std::optional<qint64> start = StartNumber(startText);
     if (!start || recordCount < 0 || recordCount > std::numeric_limits<qint64>::max() - *start)
         return std::nullopt;
     QString text = QString::number(*start + recordCount);
     if (TrimText(yearFlag) == SiText)
-        text += QLatin1Char('/') + QString::number(currentYear);
+        text += QLatin1Char('/') + currentYear;
     return text;
 }

@@ -20,7 +20,8 @@ QString NormalisedStartText(const QString &text);
 std::optional<qint64> StartNumber(const QString &startText);
 
 // The number New proposes: the start number plus the records already in the archive,
-// followed by "/" and the current year when the trimmed year flag is exactly "Sì".
+// followed by "/" and the current year's four digits when the trimmed year flag is
+// exactly "Sì".
 // Nothing when the start is no number (StartNumber) or the sum leaves 64 bits.
 std::optional<QString> ProposedProtocolNumber(const QString &startText, const QString &yearFlag, qint64 recordCount,
-                                              int currentYear);
+                                              const QString &currentYear);

@@ -1,7 +1,7 @@
 #include "protocol/TfrmProtocollo.h"
 
 #include "common/help/HelpTopics.h"
-#include "common/platform/Clock.h"
+#include "common/fields/YearField.h"
 #include "common/platform/Messages.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/WindowLook.h"
@@ -203,7 +203,7 @@ void TfrmProtocollo::cmdNuovoClick()
     // A settings file that could not be read gives no number: numbering from 1 would
     // repeat numbers already given.
     const std::optional<QString> number = settings.readable()
-        ? ProposedProtocolNumber(settings.startText(), settings.yearFlag(), *count, CurrentYear())
+        ? ProposedProtocolNumber(settings.startText(), settings.yearFlag(), *count, CurrentYearText())
         : std::nullopt;
     if (!number) {
         ShowError(ArchiveFailureMessage());

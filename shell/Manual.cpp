@@ -4,7 +4,9 @@
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
 #include "protocol/ProtocolloHelp.h"
+#include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
+#include "tariffs/TariffHelp.h"
 
 #include <QIcon>
 #include <QPageLayout>
@@ -19,6 +21,9 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Avvio, OverviewHelpText()},
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
+        {HelpTopic::Tariffario, TariffarioHelpText()},
+        {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Servizi, ServiziHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},
     };
 }

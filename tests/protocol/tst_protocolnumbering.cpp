@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, flag);
         QFETCH(qint64, count);
         QFETCH(QString, proposed);
-        const std::optional<QString> number = ProposedProtocolNumber(start, flag, count, 2026);
+        const std::optional<QString> number = ProposedProtocolNumber(start, flag, count, "2026");
         QCOMPARE(number.value_or(QString()), proposed);
         QCOMPARE(number.has_value(), !proposed.isEmpty());
     }
