@@ -91,10 +91,10 @@ QList<SchedaField> clientFields()
     return fields;
 }
 
-QRect fieldPlace(const QList<SchedaField> &fields, const char *control)
+QRect fieldPlace(const QList<SchedaField> &fields, const QString &control)
 {
     for (const SchedaField &field : fields) {
-        if (qstrcmp(field.control, control) == 0)
+        if (field.controlName() == control)
             return field.geometry;
     }
     return {};
@@ -172,7 +172,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
         {"txtNome", required + QStringLiteral("il nome del Cliente.")},
         {"txtDecorrenza", required + QStringLiteral("la data di decorrenza dell'acquisto rateale effettuato.")},
         {"txtScadenza", required + QStringLiteral("la data di scadenza della prossima rata.")},
-        {nullptr, {}, [this] { return datesAreValid(); }},
+        {.custom = [this] { return datesAreValid(); }},
         {"txtPreavviso", required + QStringLiteral("i giorni di preavviso.")},
     };
     build(std::move(client));

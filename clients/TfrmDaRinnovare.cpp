@@ -20,10 +20,10 @@ ElencoMember DaRinnovare()
             .columns = DaRinnovareColumns(),
             .printTitle = QStringLiteral("Riepilogo rate in scadenza o scadute"),
         },
-        // A card whose dates cannot be read is left out and the list goes on, so that
-        // one mistyped card does not hide every client after it.
+        // A card whose dates cannot be read is skipped and the list goes on, so that one
+        // mistyped card does not hide every client after it.
         .condition = [](const RecordView &client) {
-            return RataDaRinnovare(client.text(Scadenza), client.text(Preavviso), Today()).value_or(false);
+            return MatchOf(RataDaRinnovare(client.text(Scadenza), client.text(Preavviso), Today()));
         },
         // Into the client window, as a client chosen in the client search.
         .load = [](const FoundRecord &found) { ClientImportKeys().Deliver(QStringLiteral("clienti"), found); },

@@ -9,55 +9,40 @@ namespace {
 
 using namespace SchedaCliente;
 
-// Field -1 is the client's name, surname first.
-constexpr int NomeCompleto = -1;
-
-struct ClientColumn {
-    EsportaColumn column;
-    int field;
-};
-
-const QList<ClientColumn> &Columns()
+QString FullName(const RecordView &client)
 {
-    static const QList<ClientColumn> columns = {
-        {{"colDipendente", "Cognome e nome Cliente", 250, true, "Cognome e nome Cliente", 250}, NomeCompleto},
-        {{"colCodFisc", "Codice fiscale", 150, true, "Codice fiscale", 200}, CodFisc},
-        {{"colDataNasc", "Data di nascita", 120, true, "Data di nascita", 200}, DataNasc},
-        {{"colComuneNasc", "Comune / Stato estero di nascita", 250, true, "Comune di nascita", 250}, ComuneNasc},
-        {{"colIva", "Partita IVA", 150, false, "Partita IVA", 200}, Iva},
-        {{"colIndirizzo", "Indirizzo di residenza", 250, true, "Indirizzo di residenza", 250}, Indirizzo},
-        {{"colComuneRes", "Comune di residenza", 250, false, "Città di residenza", 250}, ComuneRes},
-        {{"colRecapito", "Recapito preferenziale", 200, true, "Recapito preferenziale", 250}, Recapito},
-        {{"colTelCasa", "Tel. casa", 200, false, "Tel. casa", 200}, TelCasa},
-        {{"colTelCel", "Tel. cellulare", 200, true, "Tel. cellulare", 200}, TelCel},
-        {{"colEmail", "E-mail", 250, true, "E-mail", 250}, Email},
-        {{"colProfessione", "Professione", 250, true, "Professione", 250}, Professione},
-        {{"colIban", "IBAN", 250, false, "IBAN", 300}, Iban},
-        {{"colIntestatario", "Intestatario C/C", 250, true, "Intestatario C/C", 250}, Intestatario},
-        {{"colPagamento", "Modalità di pagamento", 250, true, "Modalità di pagamento", 250}, Pagamento},
-        {{"colProdotti", "Servizi richiesti", 300, true, "Servizi richiesti", 300}, Prodotti},
-        {{"colTipoDoc", "Tipo documento", 250, false, "Tipo documento", 250}, TipoDoc},
-        {{"colNumDoc", "Numero documento", 200, false, "Numero documento", 250}, NumDoc},
-        {{"colEnteRil", "Ente di rilascio", 250, false, "Ente di rilascio", 250}, EnteRil},
-        {{"colDataRil", "Data rilascio", 200, false, "Data di rilascio", 200}, DataRil},
-        {{"colDataSca", "Data scadenza", 200, true, "Data di scadenza", 200}, DataSca},
-        {{"colCodice", "Codice Cliente", 250, false, "Codice Cliente", 250}, Codice},
-        {{"colCategoria", "Categoria", 250, true, "Categoria", 250}, Categoria},
-        {{"colZona", "Denominazione Ditta", 250, true, "Denominazione Ditta", 250}, Zona},
-        {{"colNote", "Note", 300, false, "Note", 300}, Note},
-    };
-    return columns;
+    return TrimText(client.text(Cognome) + QLatin1Char(' ') + client.text(Nome));
 }
 
-QStringList ClientRow(const RecordView &record)
+QList<EsportaColumn> Columns()
 {
-    QStringList row;
-    for (const ClientColumn &column : Columns()) {
-        row.append(column.field == NomeCompleto
-                       ? TrimText(record.text(Cognome) + QLatin1Char(' ') + record.text(Nome))
-                       : record.text(column.field));
-    }
-    return row;
+    return {
+        {"colDipendente", "Cognome e nome Cliente", 250, true, "Cognome e nome Cliente", 250, -1, FullName},
+        {"colCodFisc", "Codice fiscale", 150, true, "Codice fiscale", 200, CodFisc},
+        {"colDataNasc", "Data di nascita", 120, true, "Data di nascita", 200, DataNasc},
+        {"colComuneNasc", "Comune / Stato estero di nascita", 250, true, "Comune di nascita", 250, ComuneNasc},
+        {"colIva", "Partita IVA", 150, false, "Partita IVA", 200, Iva},
+        {"colIndirizzo", "Indirizzo di residenza", 250, true, "Indirizzo di residenza", 250, Indirizzo},
+        {"colComuneRes", "Comune di residenza", 250, false, "Città di residenza", 250, ComuneRes},
+        {"colRecapito", "Recapito preferenziale", 200, true, "Recapito preferenziale", 250, Recapito},
+        {"colTelCasa", "Tel. casa", 200, false, "Tel. casa", 200, TelCasa},
+        {"colTelCel", "Tel. cellulare", 200, true, "Tel. cellulare", 200, TelCel},
+        {"colEmail", "E-mail", 250, true, "E-mail", 250, Email},
+        {"colProfessione", "Professione", 250, true, "Professione", 250, Professione},
+        {"colIban", "IBAN", 250, false, "IBAN", 300, Iban},
+        {"colIntestatario", "Intestatario C/C", 250, true, "Intestatario C/C", 250, Intestatario},
+        {"colPagamento", "Modalità di pagamento", 250, true, "Modalità di pagamento", 250, Pagamento},
+        {"colProdotti", "Servizi richiesti", 300, true, "Servizi richiesti", 300, Prodotti},
+        {"colTipoDoc", "Tipo documento", 250, false, "Tipo documento", 250, TipoDoc},
+        {"colNumDoc", "Numero documento", 200, false, "Numero documento", 250, NumDoc},
+        {"colEnteRil", "Ente di rilascio", 250, false, "Ente di rilascio", 250, EnteRil},
+        {"colDataRil", "Data rilascio", 200, false, "Data di rilascio", 200, DataRil},
+        {"colDataSca", "Data scadenza", 200, true, "Data di scadenza", 200, DataSca},
+        {"colCodice", "Codice Cliente", 250, false, "Codice Cliente", 250, Codice},
+        {"colCategoria", "Categoria", 250, true, "Categoria", 250, Categoria},
+        {"colZona", "Denominazione Ditta", 250, true, "Denominazione Ditta", 250, Zona},
+        {"colNote", "Note", 300, false, "Note", 300, Note},
+    };
 }
 
 } // namespace
@@ -84,12 +69,8 @@ EsportaMember TfrmExpClienti::Member()
     member.sheetName = QStringLiteral("Riepilogo Clienti");
     member.helpTitle = HelpTopic::ExpClienti;
     member.helpText = ExpClientiHelpText();
-    for (const ClientColumn &column : Columns())
-        member.columns.append(column.column);
-    member.fill = [] {
-        const ArchiveFile archive(ArchivePath(), Layout());
-        return ArchiveGridContent(archive, ClientRow);
-    };
+    member.columns = Columns();
+    member.fill = [](const GridRowBuilder &rowOf) { return ArchiveGridContent(ArchiveFile(ArchivePath(), Layout()), rowOf); };
     return member;
 }
 

@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr int ClientWidth = 862;
-constexpr int ClientHeight = 560;
 constexpr int BandHeight = 64;
-constexpr int StatusTop = 522;
+constexpr int StatusHeight = 38; // from the status text's top to the window's bottom
 
 const QString FirstQuestion = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
@@ -64,80 +62,44 @@ QTableWidgetItem *Cell(const QString &text, bool readOnly)
 
 } // namespace
 
-GridContent ArchiveGridContent(const ArchiveFile &archive,
-                               const std::function<QStringList(const RecordView &)> &rowOf)
-{
-    GridContent content;
-    const std::optional<int> count = archive.count();
-    if (!count) {
-        content.complete = false;
-        return content;
-    }
-    if (*count == 0)
-        return content;
-    content.rowCount = *count;
-    const bool scanned = archive.scan([&](int, const RecordView &record) {
-        if (content.rows.size() < content.rowCount)
-            content.rows.append(rowOf(record));
-    });
-    content.complete = scanned && content.rows.size() == content.rowCount;
-    return content;
-}
-
 TfrmEsporta::TfrmEsporta(QWidget *owner, EsportaMember row)
-    : FixedDialog(owner, row.caption, QSize(ClientWidth, ClientHeight)), member(std::move(row))
+    : FixedDialog(owner, row.caption, row.size), member(std::move(row))
 {
+    const int width = member.size.width();
+    const int height = member.size.height();
+    const int statusTop = height - StatusHeight;
     setObjectName(member.objectName);
     SetVerticalGradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
     auto *panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setGeometry(0, 0, ClientWidth, ClientHeight);
+    panContainer->setGeometry(0, 0, width, height);
 
     const QColor bandColour(Qt::white);
     QWidget *shpBandaAlta = MakeRectangle(panContainer, QStringLiteral("shpBandaAlta"),
-                                          QRect(0, 0, ClientWidth, BandHeight), bandColour);
+                                          QRect(0, 0, width, BandHeight), bandColour);
     QWidget *shpBandaBassa = MakeRectangle(panContainer, QStringLiteral("shpBandaBassa"),
-                                           QRect(0, StatusTop - 6, ClientWidth, ClientHeight - StatusTop + 6),
+                                           QRect(0, statusTop - 6, width, height - statusTop + 6),
                                            bandColour);
 
     panInfo = new QLabel(member.startStatus, panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setGeometry(12, StatusTop, ClientWidth - 24, ClientHeight - StatusTop - 6);
+    panInfo->setGeometry(12, statusTop, width - 24, height - statusTop - 6);
     panInfo->setFont(PixelFont(QStringLiteral("Tahoma"), 12));
-    auto *hints = new StatusHints(panInfo);
+    hints = new StatusHints(panInfo);
+    commandParent = panContainer;
 
-    struct Command {
-        ClickableLabel *TfrmEsporta::*control;
-        const char *name;
-        const char *picture;
-        QString hint;
-        void (TfrmEsporta::*action)();
-    };
-    const Command commands[] = {
-        {&TfrmEsporta::cmdEsporta, "cmdEsporta", ":/pictures/cmd_esporta.svg",
-         QStringLiteral("Esporta l'archivio in formato Microsoft Excel."), &TfrmEsporta::cmdEsportaClick},
-        {&TfrmEsporta::cmdGuida, "cmdGuida", ":/pictures/cmd_guida.svg",
-         QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), &TfrmEsporta::cmdGuidaClick},
-        {&TfrmEsporta::cmdEsci, "cmdEsci", ":/pictures/cmd_esci.svg",
-         QStringLiteral("Esci da questo ambiente di lavoro."), &TfrmEsporta::cmdEsciClick},
-    };
-    int x = 8;
-    for (const Command &command : commands) {
-        ClickableLabel *picture = MakeClickablePicture(panContainer, QString::fromLatin1(command.name),
-                                                       QString::fromLatin1(command.picture), QRect(x, 8, 48, 48));
-        picture->setFocusPolicy(Qt::NoFocus);
-        picture->setCursor(Qt::PointingHandCursor);
-        connect(picture, &ClickableLabel::clicked, this, command.action);
-        hints->add(picture, command.hint);
-        this->*command.control = picture;
-        x += 56;
-    }
+    cmdEsporta = addCommand(QStringLiteral("cmdEsporta"), QStringLiteral(":/pictures/cmd_esporta.svg"),
+               QStringLiteral("Esporta l'archivio in formato Microsoft Excel."), [this] { cmdEsportaClick(); });
+    cmdGuida = addCommand(QStringLiteral("cmdGuida"), QStringLiteral(":/pictures/cmd_guida.svg"),
+               QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), [this] { cmdGuidaClick(); });
+    cmdEsci = addCommand(QStringLiteral("cmdEsci"), QStringLiteral(":/pictures/cmd_esci.svg"),
+               QStringLiteral("Esci da questo ambiente di lavoro."), [this] { cmdEsciClick(); });
 
     auto *grid = new ExportGrid(panContainer);
     grdRecords = grid;
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
-    grdRecords->setGeometry(8, BandHeight + 8, ClientWidth - 16, StatusTop - BandHeight - 22);
+    grdRecords->setGeometry(8, BandHeight + 8, width - 16, statusTop - BandHeight - 22);
     grdRecords->setAlternatingRowColors(true);
     grdRecords->verticalHeader()->hide();
     grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -154,6 +116,25 @@ TfrmEsporta::TfrmEsporta(QWidget *owner, EsportaMember row)
     for (QWidget *background : {static_cast<QWidget *>(this), panContainer, shpBandaAlta, shpBandaBassa,
                                 static_cast<QWidget *>(grdRecords), grdRecords->viewport()})
         hints->add(background, QString());
+    if (member.extraControls)
+        member.extraControls(*this);
+}
+
+ClickableLabel *TfrmEsporta::addCommand(const QString &name, const QString &picture, const QString &hint,
+                                        std::function<void()> action)
+{
+    ClickableLabel *command = MakeClickablePicture(commandParent, name, picture, QRect(nextCommandX, 8, 48, 48));
+    command->setFocusPolicy(Qt::NoFocus);
+    command->setCursor(Qt::PointingHandCursor);
+    connect(command, &ClickableLabel::clicked, this, std::move(action));
+    hints->add(command, hint);
+    nextCommandX += 56;
+    return command;
+}
+
+void TfrmEsporta::addHint(QWidget *control, const QString &hint)
+{
+    hints->add(control, hint);
 }
 
 int TfrmEsporta::columnIndex(const QString &name) const
@@ -161,7 +142,7 @@ int TfrmEsporta::columnIndex(const QString &name) const
     if (name == QLatin1String("colNum"))
         return 0;
     for (int c = 0; c < member.columns.size(); ++c) {
-        if (name == QLatin1String(member.columns.at(c).name))
+        if (name == member.columns.at(c).name)
             return c + 1;
     }
     return -1;
@@ -178,14 +159,22 @@ void TfrmEsporta::showEvent(QShowEvent *event)
     // Once: a restore from the task bar is a show too, and must keep what was typed.
     if (!filled) {
         filled = true;
-        fillGrid();
+        if (member.fillOnShow)
+            refill();
     }
 }
 
-void TfrmEsporta::fillGrid()
+void TfrmEsporta::refill()
 {
-    const GridContent content = member.fill ? member.fill() : GridContent();
+    const QList<EsportaColumn> &columns = member.columns;
+    const GridRowBuilder rowOf = [&columns](const RecordView &record) { return BuildGridRow(columns, record); };
+    showContent(member.fill ? member.fill(rowOf) : GridContent());
+}
+
+void TfrmEsporta::showContent(const GridContent &content)
+{
     gridComplete = content.complete;
+    grdRecords->setRowCount(0);
     grdRecords->setRowCount(content.rowCount);
     {
         // Every cell set would tell the view that its cell changed, and the view would
@@ -193,10 +182,10 @@ void TfrmEsporta::fillGrid()
         // fill. The grid is repainted once when it is filled instead.
         const QSignalBlocker quiet(grdRecords->model());
         for (int r = 0; r < content.rowCount; ++r) {
-            const bool read = r < content.rows.size();
-            grdRecords->setItem(r, 0, Cell(read ? QString::number(r + 1) : QString(), true));
+            const GridRow *row = r < content.rows.size() ? &content.rows.at(r) : nullptr;
+            grdRecords->setItem(r, 0, Cell(row ? QString::number(row->number) : QString(), true));
             for (int c = 0; c < member.columns.size(); ++c) {
-                const QString text = read ? content.rows.at(r).value(c) : QString();
+                const QString text = row ? row->cells.value(c) : QString();
                 grdRecords->setItem(r, c + 1, Cell(text, member.columns.at(c).readOnly));
             }
         }

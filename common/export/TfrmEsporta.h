@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/widgets/FixedDialog.h"
+#include "common/export/GridContent.h"
 #include "common/export/StringGridExport.h"
 
 #include <QList>
@@ -9,38 +10,15 @@
 
 #include <functional>
 
-class ArchiveFile;
 class ClickableLabel;
 class QLabel;
 class QTableWidget;
-class RecordView;
+class StatusHints;
+class TfrmEsporta;
 
-// One of the member's columns: on screen (title, width, whether typing is allowed)
-// and in the file (its own title and width).
-struct EsportaColumn {
-    const char *name;
-    QString gridTitle;
-    int gridWidth;
-    bool readOnly;
-    QString exportTitle;
-    int exportWidth;
-};
-
-// What fills the grid: rowCount rows, the first rows.size() of them with these texts
-// (one per member column). Rows beyond those stay empty: a reading failure stops the
-// filling there without a message, and complete is false: the export then refuses a
-// grid that holds less than the member lists.
-struct GridContent {
-    int rowCount = 0;
-    QList<QStringList> rows;
-    bool complete = true;
-};
-
-// Every record of an archive in file order, one row each through rowOf.
-GridContent ArchiveGridContent(const ArchiveFile &archive,
-                               const std::function<QStringList(const RecordView &)> &rowOf);
-
-// What makes a window a member of the grid and export family.
+// What makes a window a member of the grid and export family. The fill says which
+// records, through the row builder the family makes from the columns; a window that
+// does not fill on show fills by its own command through refill.
 struct EsportaMember {
     QString objectName;
     QString caption;
@@ -49,8 +27,13 @@ struct EsportaMember {
     QString helpTitle;
     QString helpText;
     QList<EsportaColumn> columns;
-    std::function<GridContent()> fill;
+    std::function<GridContent(const GridRowBuilder &rowOf)> fill;
     QString startStatus = QStringLiteral("Esportazione archivio in Microsoft Excel.");
+    QSize size{862, 560};
+    bool fillOnShow = true;
+    // The member's own controls, added once the family's are made (addCommand puts a
+    // command after the family's three).
+    std::function<void(TfrmEsporta &window)> extraControls = {};
 };
 
 // The grid and export window: the member's records in a grid, one row each, numbered
@@ -70,6 +53,14 @@ public:
     void cmdGuidaClick();
     void cmdEsciClick();
 
+    // Fills the grid again from the member's fill, replacing what it holds.
+    void refill();
+    // A picture command in the command band, after the ones already there, with its hint.
+    ClickableLabel *addCommand(const QString &name, const QString &picture, const QString &hint,
+                               std::function<void()> action);
+    // A hint in panInfo for a control of the member's own (empty: clears it).
+    void addHint(QWidget *control, const QString &hint);
+
     QTableWidget *grdRecords;
     ClickableLabel *cmdEsporta;
     ClickableLabel *cmdGuida;
@@ -80,10 +71,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void fillGrid();
+    void showContent(const GridContent &content);
     QList<QStringList> gridRows() const;
 
     EsportaMember member;
+    StatusHints *hints = nullptr;
+    QWidget *commandParent = nullptr;
+    int nextCommandX = 8;
     bool filled = false;
     bool gridComplete = true;
 };

@@ -100,10 +100,15 @@ bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns
                         const RecordCondition &condition, QStringList &lines)
 {
     const QList<FieldFilter> inUse = FiltersInUse(filters);
-    return archive.scan([&](int, const RecordView &record) {
-        if (Passes(record, inUse) && (!condition || condition(record)))
-            lines.append(BuildResultLine(columns, record));
-    });
+    const auto listed = [&](const RecordView &record) {
+        if (!Passes(record, inUse))
+            return RecordMatch::Rejected;
+        return condition ? condition(record) : RecordMatch::Accepted;
+    };
+    return ScanMatching(archive, listed, [&](int, const RecordView &record) {
+               lines.append(BuildResultLine(columns, record));
+               return ArchiveFile::Step::Next;
+           }).readWhole;
 }
 
 bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &columns, const QString &line,
@@ -113,6 +118,7 @@ bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &colu
     return archive.scan([&](int position, const RecordView &record) {
         if (TrimText(BuildResultLine(columns, record)) == chosen)
             write(record.toRecord(), position);
+        return ArchiveFile::Step::Next;
     });
 }
 

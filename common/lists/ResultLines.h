@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/records/RecordCondition.h"
 #include "common/records/RecordLayout.h"
 
 #include <QList>
@@ -40,10 +41,9 @@ struct FieldFilter {
 };
 QList<FieldFilter> FiltersInUse(const QList<FieldFilter> &filters);
 
-// The lines of the records that pass every filter in use and the condition (when
-// given), appended to lines in file order. On a failure false is returned and the
-// lines read before it stay in lines.
-using RecordCondition = std::function<bool(const RecordView &)>;
+// The lines of the records that pass every filter in use and then the condition (when
+// given), appended to lines in file order; a record the condition cannot judge is
+// skipped. On a failure false is returned and the lines read before it stay in lines.
 bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns, const QList<FieldFilter> &filters,
                         const RecordCondition &condition, QStringList &lines);
 

@@ -1,5 +1,6 @@
 #include "common/lists/TfrmElenco.h"
 
+#include "common/platform/Messages.h"
 #include "common/records/ArchiveFile.h"
 
 #include <QLineEdit>
@@ -7,17 +8,27 @@
 TfrmElenco::TfrmElenco(QWidget *owner, ElencoMember member)
     : ResultDialog(owner, member.result, false), list(std::move(member))
 {
+    addExtraControls();
 }
 
 TfrmElenco::~TfrmElenco() = default;
 
+bool TfrmElenco::refill()
+{
+    QStringList found;
+    const bool readWhole = CollectResultLines(archive(), member().columns, {}, list.condition, found);
+    page->showLines(std::move(found));
+    // A list cut short would otherwise look, and print, as complete.
+    if (!readWhole)
+        ShowPlain(ArchiveFailureMessage());
+    return readWhole;
+}
+
 void TfrmElenco::formShow()
 {
     ResultDialog::formShow();
-    // A failure stops the fill without a word; the lines read before it are listed.
-    QStringList found;
-    CollectResultLines(archive(), member().columns, {}, list.condition, found);
-    showLines(std::move(found));
+    if (list.fillOnShow)
+        refill();
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 

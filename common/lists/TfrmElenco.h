@@ -5,19 +5,26 @@
 // What one list window is: its row of differences from the family.
 struct ElencoMember {
     ResultMember result;
-    RecordCondition condition; // the test a record must pass to be listed
+    // The test a record must pass to be listed; a record it cannot judge is skipped.
+    RecordCondition condition;
     // Shows a chosen record in the archive window of its archive.
     std::function<void(const FoundRecord &found)> load;
+    // Lists when shown; otherwise the member lists by its own command, through refill.
+    bool fillOnShow = true;
 };
 
-// The list window: the result page only, listing when shown the records that pass the
-// member's condition.
+// The list window: the result page only, listing the records that pass the member's
+// condition.
 class TfrmElenco : public ResultDialog
 {
     Q_OBJECT
 public:
     TfrmElenco(QWidget *owner, ElencoMember member);
     ~TfrmElenco() override;
+
+    // Lists again. A fill cut short by a failure lists the lines read before it and
+    // says so with the archive failure message; false then.
+    bool refill();
 
 protected:
     void formShow() override;

@@ -29,7 +29,8 @@ TfrmRicerca::TfrmRicerca(QWidget *owner, RicercaMember member)
     panContainer->hide();
     panAvvio = new QWidget(this);
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
-    panAvvio->setGeometry(0, 0, 862, 560);
+    const QSize size = search.result.size;
+    panAvvio->setGeometry(QRect(QPoint(0, 0), size));
 
     const QString verdana = QStringLiteral("Verdana");
     const QFont text = PixelFont(verdana, 12);
@@ -46,7 +47,7 @@ TfrmRicerca::TfrmRicerca(QWidget *owner, RicercaMember member)
     // Two columns, the filters taking them in turn, so the Enter order reads across.
     for (qsizetype i = 0; i < search.filters.size(); ++i) {
         const SearchFilterSpec &entry = search.filters.at(i);
-        const QString control = QString::fromLatin1(entry.control);
+        const QString &control = entry.control;
         const int x = i % 2 == 0 ? 16 : 439;
         const int y = 88 + int(i / 2) * 76;
         MakeLabel(panAvvio, QStringLiteral("lbl") + control.mid(3), entry.caption, {x, y}, PixelFont(verdana, 12, true));
@@ -65,18 +66,20 @@ TfrmRicerca::TfrmRicerca(QWidget *owner, RicercaMember member)
         InstallEnterAction(filters.at(i).edit, [next] { next->setFocus(Qt::TabFocusReason); });
     }
 
-    btnCerca = MakeButton(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), {512, 506, 161, 41});
-    btnAnnulla = MakeButton(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), {685, 506, 161, 41});
+    btnCerca = MakeButton(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), {size.width() - 350, size.height() - 54, 161, 41});
+    btnAnnulla = MakeButton(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
+                            {size.width() - 177, size.height() - 54, 161, 41});
     connect(btnCerca, &QPushButton::pressed, this, &TfrmRicerca::btnCercaMouseDown);
     connect(btnCerca, &QPushButton::clicked, this, &TfrmRicerca::btnCercaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmRicerca::btnAnnullaClick);
 
     lblAttendere = MakeLabel(panAvvio, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."),
-                             {16, 518}, PixelFont(verdana, 12, true), QColor(0xDC, 0x14, 0x3C));
+                             {16, size.height() - 42}, PixelFont(verdana, 12, true), QColor(0xDC, 0x14, 0x3C));
     lblAttendere->hide();
     lblConta = MakeHidden(panAvvio, QStringLiteral("lblConta"));
     lblMemory = MakeKeyLabel(panAvvio);
     lblTrovate->setText(search.countWording + QStringLiteral("0 schede."));
+    addExtraControls();
 }
 
 TfrmRicerca::~TfrmRicerca() = default;
@@ -113,7 +116,7 @@ void TfrmRicerca::btnCercaClick()
         lblAttendere->hide();
         return;
     }
-    showLines(std::move(found));
+    page->showLines(std::move(found));
     lblTrovate->setText(search.countWording + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
     panAvvio->hide();
     panContainer->show();

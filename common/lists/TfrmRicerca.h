@@ -8,7 +8,7 @@
 
 // A filter of the filter page: its caption, its edit and the record field it searches.
 struct SearchFilterSpec {
-    const char *control; // "txtCognome"; its highlight is "eff" + the rest
+    QString control; // "txtCognome"; its highlight is "eff" + the rest
     QString caption;
     int field;
 };

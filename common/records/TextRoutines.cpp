@@ -1,11 +1,7 @@
 #include "common/records/TextRoutines.h"
 
-#include <QTableWidget>
-
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 QStringView TrimmedView(QStringView text)
 {
@@ -109,35 +105,4 @@ double Rounder(double value, int decimals)
 {
     const double factor = decimals >= 1 ? std::pow(10.0, decimals) : 1.0;
     return std::trunc(value * factor + 0.5) / factor;
-}
-
-void StringGridSort(QTableWidget *grid, int keyColumn)
-{
-    const int rows = grid->rowCount();
-    const int columns = grid->columnCount();
-    if (rows < 2 || keyColumn < 0 || keyColumn >= columns)
-        return;
-    std::vector<std::pair<QString, int>> keys;
-    keys.reserve(size_t(rows));
-    for (int row = 0; row < rows; ++row) {
-        const QTableWidgetItem *item = grid->item(row, keyColumn);
-        keys.emplace_back(UpperAZ(item ? item->text() : QString()), row);
-    }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-
-    // Take every cell out, then put each row's cells back at its new place.
-    const bool updates = grid->updatesEnabled();
-    grid->setUpdatesEnabled(false);
-    std::vector<std::vector<QTableWidgetItem *>> cells(static_cast<size_t>(rows));
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column)
-            cells[size_t(row)].push_back(grid->takeItem(row, column));
-    }
-    for (int row = 0; row < rows; ++row) {
-        const auto &from = cells[size_t(keys[size_t(row)].second)];
-        for (int column = 0; column < columns; ++column)
-            grid->setItem(row, column, from[size_t(column)]);
-    }
-    grid->setUpdatesEnabled(updates);
 }

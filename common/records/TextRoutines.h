@@ -14,8 +14,6 @@ QStringView TrimmedView(QStringView text); // the part of the text that trimming
 QString UpperAZ(const QString &text);
 QString LowerAZ(const QString &text);
 
-class QTableWidget;
-
 // A digit is one of the ASCII digits 0 to 9, nothing else.
 bool IsAsciiDigit(QChar c);
 
@@ -38,6 +36,3 @@ bool IsDate(const QString &text);
 // zero (so -2.5 gives -2); decimals of 0 or less round to a whole number.
 double Rounder(double value, int decimals);
 
-// Reorders the grid's rows by the texts of one column, comparing them with a to z
-// folded to A to Z; every row keeps its cells. Equal keys keep their order.
-void StringGridSort(QTableWidget *grid, int keyColumn);

@@ -1,6 +1,7 @@
 // Writes an archive of 100 000 client records in a temporary folder, then counts and
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
+#include "bench_save.h"
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
@@ -39,6 +40,9 @@ int main(int argc, char **argv)
     // "causaria_bench windows N": only the client windows, on an archive of N clients.
     if (argc == 3 && qstrcmp(argv[1], "windows") == 0)
         return TimeClientWindows(QByteArray(argv[2]).toInt()) ? 0 : 1;
+    // "causaria_bench save": only one Save, with and without the synchronisation.
+    if (argc == 2 && qstrcmp(argv[1], "save") == 0)
+        return TimeSave(10000) ? 0 : 1;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -47,7 +51,10 @@ int main(int argc, char **argv)
     using namespace SchedaCliente;
     const ArchiveFile archive(dir.filePath(QString::fromLatin1(FileName)), Layout());
 
-    // Writing: one append per record, each opening and closing the file as Save does.
+    // Writing: one append per record, each opening and closing the file as Save does, but
+    // without the synchronisation to the disk: this fills the archive for what follows, and
+    // one Save with its synchronisation is timed on its own ("causaria_bench save").
+    SetArchiveSyncForTests([](const QString &) { return true; });
     Record record(Layout());
     record.setText(Nome, QStringLiteral("Maria Letizia"));
     record.setText(CodFisc, QStringLiteral("RSSMLT80A41H501Z"));
@@ -63,7 +70,8 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    Report("append, one call per record", timer.nsecsElapsed(), Records);
+    Report("append, one call per record, no sync", timer.nsecsElapsed(), Records);
+    SetArchiveSyncForTests({});
 
     timer.restart();
     const std::optional<int> count = archive.count();
@@ -93,6 +101,7 @@ int main(int argc, char **argv)
     qint64 found = 0;
     bool ok = archive.scan([&found](int, const RecordView &view) {
         found += view.text(Cognome).size() + view.text(Nome).size() + view.text(CodFisc).size();
+        return ArchiveFile::Step::Next;
     });
     const qint64 scanTime = timer.nsecsElapsed();
     Report("scan, three fields per record", scanTime, Records);
@@ -102,6 +111,7 @@ int main(int argc, char **argv)
     qint64 fields = 0;
     ok = archive.scan([&fields](int, const RecordView &view) {
         fields += view.toRecord().layout().fieldCount();
+        return ArchiveFile::Step::Next;
     }) && ok;
     const qint64 fullTime = timer.nsecsElapsed();
     Report("scan, every record decoded whole", fullTime, Records);
@@ -155,5 +165,6 @@ int main(int argc, char **argv)
         if (!TimeClientWindows(records))
             return 1;
     }
-    return 0;
+    std::printf("\n");
+    return TimeSave(10000) ? 0 : 1;
 }

@@ -109,17 +109,23 @@ void Line(const char *what, int records, const std::function<void()> &action,
 
 } // namespace
 
-bool TimeClientWindows(int records)
+bool MakeClientProgramFolder(const QTemporaryDir &dir, int records)
 {
-    QTemporaryDir dir;
     if (!dir.isValid())
         return false;
     SetProgramFolder(dir.path() + QLatin1Char('/'));
-    const QString archivePath = ProgramFolder() + QString::fromLatin1(FileName);
-    if (!WriteArchive(archivePath, records)) {
+    if (!WriteArchive(ProgramFolder() + QString::fromLatin1(FileName), records)) {
         std::fprintf(stderr, "cannot write the archive\n");
         return false;
     }
+    return true;
+}
+
+bool TimeClientWindows(int records)
+{
+    QTemporaryDir dir;
+    if (!MakeClientProgramFolder(dir, records))
+        return false;
     MessageRecorder messages;
 
     // The client window: it receives what the search loads.

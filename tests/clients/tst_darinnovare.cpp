@@ -6,6 +6,8 @@
 #include "common/platform/Modal.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,6 +172,45 @@ private slots:
         QCOMPARE(Text(client, "txtCognome"), QStringLiteral("Neri"));
         QCOMPARE(Text(client, "txtNote"), QStringLiteral("prima"));
         QCOMPARE(client.lblPosizione->text(), QStringLiteral("1"));
+    }
+
+    // An archive that cannot be read is said, both when the list fills and when a
+    // double click reloads a card, so that the card on screen is not taken for the chosen.
+    void unreadableArchiveIsSaidOnFillAndOnLoad()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(Oggi, QTime(9, 0)));
+        QVERIFY(QDir(env.folder()).mkdir(FileName));
+        TfrmAnagrafica client;
+        int listed = -1;
+        QStringList saidWhileListed;
+        OpenDueList(client, [&](QDialog &list) {
+            listed = int(ListedLines(&list).size());
+            for (const ShownMessage &message : std::as_const(env.messages.shown))
+                saidWhileListed.append(message.text);
+            QTest::mouseClick(child<QWidget>(&list, "btnChiudi"), Qt::LeftButton);
+        });
+        QCOMPARE(listed, 0);
+        QCOMPARE(saidWhileListed, QStringList{ArchiveFailureMessage()});
+
+        QVERIFY(QDir(env.folder()).rmdir(FileName));
+        AddClient(env, "Neri", "01/05/2024", "0", "prima");
+        env.messages.shown.clear();
+        bool closed = false;
+        OpenDueList(client, [&](QDialog &list) {
+            QVERIFY(QFile::remove(env.path(FileName)));
+            QVERIFY(QDir(env.folder()).mkdir(FileName));
+            auto *records = child<QListWidget>(&list, "lstRecords");
+            const QPoint at = records->visualItemRect(records->item(0)).center();
+            QTest::mouseClick(records->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(records->viewport(), Qt::LeftButton, {}, at);
+            closed = !list.isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(Text(client, "txtCognome"), QString());
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.lastKind(), MessageKind::Plain);
+        QCOMPARE(env.messages.lastText(), ArchiveFailureMessage());
     }
 
     void newCardSavedWithItsDefaultsIsDueTheSameDay()

@@ -4,6 +4,7 @@
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/platform/Modal.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -158,6 +159,24 @@ private slots:
         QCOMPARE(rows[1][24], QStringLiteral("importo &lt; 100 &amp; oltre"));
         QCOMPARE(rows[2][23], QStringLiteral("Bianchi &amp; Figli S.r.l."));
         QCOMPARE(rows[3][10], QStringLiteral("anna@example.it"));
+    }
+
+    // Each field holds its own name, so a column reading the wrong field, or a name
+    // joined without its trim, changes the file.
+    void everyColumnReadsItsOwnField()
+    {
+        TestEnvironment env;
+        Record record(Layout());
+        for (const RecordField &field : Layout().fields())
+            record.setText(field.name, field.name);
+        QVERIFY(ArchiveFile(env.path(FileName), Layout()).append(record).has_value());
+        AddClient(env, {{Nome, "Ada"}, {Note, "senza cognome"}});
+        TfrmExpClienti window(nullptr);
+        window.show();
+        QCOMPARE(Cell(window, 0, "colDipendente"), QStringLiteral("Cognome Nome"));
+        QCOMPARE(Cell(window, 1, "colDipendente"), QStringLiteral("Ada"));
+        Click(window.cmdEsporta);
+        QVERIFY(MatchesGolden(env.readFile("Clienti.xls"), "clients/Clienti.xls"));
     }
 
     void editedCellIsExportedAndTheArchiveKept_data()

@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,8 +270,20 @@ private slots:
         QCOMPARE(child<QLabel>(&window, "lblDesc02")->text(), QStringLiteral("contratto"));
     }
 
-    void doubleClickWithoutSelectionClosesAndWritesNothing()
+    // A double click with no line selected, or whose record cannot be read, writes
+    // nothing and closes the dialog; an archive that cannot be read is said, since the
+    // card on screen is not the chosen one.
+    void doubleClickThatLoadsNothingStillCloses_data()
     {
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("no line selected") << false << false;
+        QTest::newRow("archive unreadable") << true << true;
+    }
+    void doubleClickThatLoadsNothingStillCloses()
+    {
+        QFETCH(bool, selected);
+        QFETCH(bool, unreadable);
         TestEnvironment env;
         QObject target;
         int writes = 0;
@@ -279,12 +292,25 @@ private slots:
         bool closed = false;
         Open("clienti", [&](QDialog &dialog) {
             Cerca(dialog);
-            auto *list = child<QListWidget>(&dialog, "lstRecords");
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+            if (unreadable) {
+                QVERIFY(QFile::remove(env.path("Clienti.pro")));
+                QVERIFY(QDir(env.folder()).mkdir("Clienti.pro"));
+            }
+            if (selected) {
+                DoubleClickRow(dialog, 0);
+            } else {
+                auto *list = child<QListWidget>(&dialog, "lstRecords");
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+            }
             closed = !dialog.isVisible();
         });
         QVERIFY(closed);
         QCOMPARE(writes, 0);
+        QCOMPARE(env.messages.shown.size(), unreadable ? 1 : 0);
+        if (unreadable) {
+            QCOMPARE(env.messages.lastKind(), MessageKind::Plain);
+            QCOMPARE(env.messages.lastText(), ArchiveFailureMessage());
+        }
     }
 
     void unreadableArchiveStaysOnTheFilterPage()

@@ -3,8 +3,11 @@
 #include "common/platform/Modal.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/lists/TfrmElenco.h"
+#include "tests/support/CutShortArchive.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,9 +37,21 @@ ElencoMember InstalmentList(QList<FoundRecord> &loaded)
             .columns = {{QString(), {Cognome}, 10}, {QStringLiteral("| "), {Acquisto}}},
             .printTitle = QStringLiteral("Prova"),
         },
-        .condition = [](const RecordView &record) { return !record.text(Acquisto).isEmpty(); },
+        .condition = [](const RecordView &record) { return MatchIf(!record.text(Acquisto).isEmpty()); },
         .load = [&loaded](const FoundRecord &found) { loaded.append(found); },
     };
+}
+
+// Opens the window and hands it to drive.
+void Open(TfrmElenco &window, const std::function<void(QDialog &)> &drive)
+{
+    SetModalDriverForTests([&](QDialog &dialog) {
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        drive(dialog);
+    });
+    ExecModal(window);
+    SetModalDriverForTests({});
 }
 
 } // namespace
@@ -78,6 +93,64 @@ private slots:
         QCOMPARE(loaded.size(), 2);
         QCOMPARE(loaded.last().position, 4);
         QCOMPARE(loaded.last().record.text(Cognome), QStringLiteral("Rossi"));
+    }
+
+    // A fill that a failure cuts short lists what it read, and says that the list is
+    // not the whole archive, so that it is not taken (or printed) as complete.
+    void fillCutShortListsWhatWasReadAndSaysSo()
+    {
+        TestEnvironment env;
+        const QString path = env.path("Grande.pro");
+        cutshort::Write(path, {"Fabi|x", "Elia|x", "Dora|x", "Ciro|x", "Bea|x", "Ada|x"});
+        cutshort::Cut cut(path, 5);
+        QList<FoundRecord> loaded;
+        ElencoMember member = InstalmentList(loaded);
+        member.result.layout = &cutshort::Layout();
+        member.result.archivePath = [path] { return path; };
+        member.result.columns = {{QString(), {cutshort::Nome}}};
+        member.condition = [&cut](const RecordView &) {
+            cut();
+            return RecordMatch::Accepted;
+        };
+        TfrmElenco window(nullptr, member);
+        QStringList shown;
+        QStringList messagesWhileShown;
+        Open(window, [&](QDialog &dialog) {
+            shown = ListedLines(&dialog);
+            for (const ShownMessage &message : std::as_const(env.messages.shown))
+                messagesWhileShown.append(message.text);
+            QTest::mouseClick(child<QWidget>(&dialog, "btnChiudi"), Qt::LeftButton);
+        });
+        QCOMPARE(shown, QStringList({"Bea", "Ciro", "Dora", "Elia", "Fabi"}));
+        QCOMPARE(messagesWhileShown, QStringList{ArchiveFailureMessage()});
+        QCOMPARE(env.messages.lastKind(), MessageKind::Plain);
+    }
+
+    // A load that cannot read the archive still closes the window, but says so: the card
+    // left on screen is not the chosen one.
+    void loadThatCannotReadSaysSo()
+    {
+        TestEnvironment env;
+        Append(env, "Rossi", "auto");
+        Append(env, "Abate", "casa");
+        QList<FoundRecord> loaded;
+        TfrmElenco window(nullptr, InstalmentList(loaded));
+        bool closed = false;
+        Open(window, [&](QDialog &dialog) {
+            QVERIFY(env.messages.shown.isEmpty());
+            QVERIFY(QFile::remove(env.path("Clienti.pro")));
+            QVERIFY(QDir(env.folder()).mkdir("Clienti.pro"));
+            auto *list = child<QListWidget>(&dialog, "lstRecords");
+            const QPoint at = list->visualItemRect(list->item(1)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            closed = !dialog.isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(loaded.isEmpty());
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.lastKind(), MessageKind::Plain);
+        QCOMPARE(env.messages.lastText(), ArchiveFailureMessage());
     }
 };
 

@@ -52,11 +52,23 @@ private slots:
         QCOMPARE(BuildResultLine(Narrow, RecordView(Layout(), record.bytes())), line);
     }
 
+    void joinedFieldsAreTrimmedAsOneValue_data()
+    {
+        QTest::addColumn<QString>("cognome");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no first name") << "Rossi" << "" << "Rossi     |";
+        QTest::newRow("no surname") << "" << "Ada" << "Ada       |";
+        QTest::newRow("both") << "Neri" << "Ada" << "Neri Ada  |";
+    }
     void joinedFieldsAreTrimmedAsOneValue()
     {
+        QFETCH(QString, cognome);
+        QFETCH(QString, nome);
+        QFETCH(QString, line);
         const ResultColumns name = {{QString(), {Cognome, Nome}, 10}, {QStringLiteral("|"), {Note}}};
-        const Record noFirstName = Client(QStringLiteral("Rossi"), QString());
-        QCOMPARE(BuildResultLine(name, RecordView(Layout(), noFirstName.bytes())), QStringLiteral("Rossi     |"));
+        const Record record = Client(cognome, nome);
+        QCOMPARE(BuildResultLine(name, RecordView(Layout(), record.bytes())), line);
     }
 
     void order_data()
@@ -115,16 +127,25 @@ private slots:
         QCOMPARE(lines, listed);
     }
 
-    void conditionAndFailureKeepWhatWasRead()
+    void conditionSkipsUnreadableAndFailureKeepsWhatWasRead()
     {
         TestEnvironment env;
         const ArchiveFile archive(env.path("Clienti.pro"), Layout());
-        for (const char *name : {"Ada", "Bea", "Ciro"})
+        for (const char *name : {"Ada", "Bea", "Ciro", "Dino"})
             QVERIFY(archive.append(Client("Neri", name)));
+        QVERIFY(archive.append(Client("Rossi", "Ezio")));
         QStringList lines;
-        QVERIFY(CollectResultLines(archive, {{QString(), {Nome}}}, {},
-                                   [](const RecordView &r) { return r.text(Nome) != "Bea"; }, lines));
-        QCOMPARE(lines, QStringList({"Ada", "Ciro"}));
+        QStringList judged;
+        // Bea is left out, Ciro cannot be judged and is skipped; the filters decide
+        // first, so Rossi is never judged.
+        const RecordCondition condition = [&judged](const RecordView &r) {
+            judged.append(r.text(Nome));
+            return r.text(Nome) == "Ciro" ? RecordMatch::Unreadable : MatchIf(r.text(Nome) != "Bea");
+        };
+        QVERIFY(CollectResultLines(archive, {{QString(), {Nome}}}, {{Cognome, QStringLiteral("neri")}}, condition,
+                                   lines));
+        QCOMPARE(lines, QStringList({"Ada", "Dino"}));
+        QCOMPARE(judged, QStringList({"Ada", "Bea", "Ciro", "Dino"}));
 
         const ArchiveFile missing(env.path("nessuna/Clienti.pro"), Layout());
         lines.clear();

@@ -1,6 +1,5 @@
 #include "common/records/TextRoutines.h"
 
-#include <QTableWidget>
 #include <QTest>
 
 class TestTextRoutines : public QObject
@@ -119,41 +118,6 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(double, expected);
         QCOMPARE(Rounder(value, decimals), expected);
-    }
-
-    void stringGridSortKeepsRowsTogether()
-    {
-        QTableWidget grid(4, 3);
-        const char *rows[4][3] = {{"b", "2", "x"}, {"A", "1", "y"}, {"a", "3", "z"}, {"é", "4", nullptr}};
-        for (int r = 0; r < 4; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                if (rows[r][c])
-                    grid.setItem(r, c, new QTableWidgetItem(QString::fromUtf8(rows[r][c])));
-            }
-        }
-        StringGridSort(&grid, 0);
-        const auto line = [&grid](int r) {
-            QString text;
-            for (int c = 0; c < 3; ++c)
-                text += (grid.item(r, c) ? grid.item(r, c)->text() : QStringLiteral("-")) + QLatin1Char('|');
-            return text;
-        };
-        // "A" and "a" fold to the same key and keep their order; accented letters are not folded.
-        QCOMPARE(line(0), QStringLiteral("A|1|y|"));
-        QCOMPARE(line(1), QStringLiteral("a|3|z|"));
-        QCOMPARE(line(2), QStringLiteral("b|2|x|"));
-        QCOMPARE(line(3), QStringLiteral("é|4|-|"));
-    }
-
-    void stringGridSortOnOneRowOrBadColumnChangesNothing()
-    {
-        QTableWidget grid(1, 2);
-        grid.setItem(0, 0, new QTableWidgetItem("z"));
-        grid.setItem(0, 1, new QTableWidgetItem("1"));
-        StringGridSort(&grid, 0);
-        StringGridSort(&grid, 5);
-        QCOMPARE(grid.item(0, 0)->text(), QStringLiteral("z"));
-        QCOMPARE(grid.item(0, 1)->text(), QStringLiteral("1"));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/platform/Clock.h"
+#include "common/records/ArchiveFile.h"
 #include "common/platform/FileDialog.h"
 #include "common/platform/Misc.h"
 #include "common/platform/Modal.h"
@@ -29,6 +30,7 @@ TestEnvironment::~TestEnvironment()
     SetModalDriverForTests({});
     SetFileChooserForTests({});
     FixClock(QDateTime());
+    SetArchiveSyncForTests({});
 }
 
 QString TestEnvironment::folder() const

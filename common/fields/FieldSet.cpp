@@ -1,0 +1,522 @@
+#include "common/fields/FieldSet.h"
+
+#include "common/fields/FieldFilters.h"
+#include "common/fields/FileField.h"
+#include "common/fields/KeyFilters.h"
+#include "common/fields/TfrmCalendario.h"
+#include "common/platform/Clock.h"
+#include "common/records/RecordLayout.h"
+#include "common/records/TextRoutines.h"
+#include "common/records/ValueTexts.h"
+#include "common/widgets/ClickableLabel.h"
+#include "common/widgets/WindowLook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+
+namespace {
+
+const QString dateFieldHint =
+    QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
+
+// Limits typing to the field's width without cutting a longer text that a record or an
+// import puts there (setMaxLength would cut it at once): an edit that makes a text
+// longer than the limit is refused, one that shortens it is not.
+class TypingLimit : public QValidator
+{
+public:
+    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), maximum(limit), current(edit->text().size())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { current = text.size(); });
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        return input.size() > maximum && input.size() > current ? Invalid : Acceptable;
+    }
+
+private:
+    qsizetype maximum;
+    qsizetype current;
+};
+
+// The caption above a typed field: "txtCognome" has "lblCognome".
+void makeFieldCaption(QWidget *panel, const QString &text, const QString &control, const QRect &place)
+{
+    auto *caption = new QLabel(text, panel);
+    caption->setObjectName(QStringLiteral("lbl") + control.mid(3));
+    caption->setFont(PixelFont(QStringLiteral("Verdana"), 12));
+    caption->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
+    caption->move(place.x(), place.y() - 18);
+    caption->adjustSize();
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The highlight behind a typed field, 4 pixels larger on every side: "txtCognome" has
+// "effCognome".
+QWidget *makeFieldHighlight(QWidget *panel, const QString &control, const QRect &place)
+{
+    auto *highlight = new QWidget(panel);
+    highlight->setObjectName(QStringLiteral("eff") + control.mid(3));
+    highlight->setGeometry(place.adjusted(-4, -4, 4, 4));
+    highlight->setAttribute(Qt::WA_StyledBackground);
+    highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
+    highlight->setStyleSheet(QStringLiteral(
+        "background: qradialgradient(cx:0.5, cy:0.5, radius:0.9, fx:0.5, fy:0.5,"
+        " stop:0 #FFFF00, stop:0.75 #FFF35C, stop:1 #FFFFFF); border-radius: 4px;"));
+    return highlight;
+}
+
+// An editable pick list with nothing picked, which neither completes nor adds what is typed.
+QComboBox *makePickList(QWidget *panel, const QStringList &choices)
+{
+    auto *combo = new QComboBox(panel);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->addItems(choices);
+    combo->setMaxVisibleItems(16);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QLineEdit *lineEditOf(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit;
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+bool isTyped(FieldKind kind)
+{
+    return kind != FieldKind::Hidden && kind != FieldKind::Label && kind != FieldKind::YesNo && kind != FieldKind::Radio;
+}
+
+// A radio choice: its buttons stacked in their panel, one a row.
+QWidget *makeRadioChoice(QWidget *panel, const SchedaField &entry)
+{
+    auto *choice = new QWidget(panel);
+    choice->setGeometry(entry.geometry);
+    const int pitch = entry.choices.isEmpty() ? 0 : entry.geometry.height() / int(entry.choices.size());
+    for (qsizetype i = 0; i < entry.choices.size(); ++i) {
+        auto *button = new QRadioButton(entry.choices.at(i), choice);
+        button->setObjectName(entry.choiceControls.value(i));
+        button->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
+        button->setGeometry(0, int(i) * pitch, entry.geometry.width(), pitch);
+    }
+    return choice;
+}
+
+QList<QRadioButton *> radioButtons(QWidget *choice)
+{
+    return choice->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+}
+
+// No button checked: auto-exclusive buttons refuse to uncheck the checked one.
+void clearChoice(QWidget *choice)
+{
+    for (QRadioButton *button : radioButtons(choice)) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+} // namespace
+
+FieldSet::FieldSet(QWidget *rootWidget, const RecordLayout *recordLayout, HintSink hintSink)
+    : QObject(rootWidget), root(rootWidget), layout(recordLayout), hints(std::move(hintSink))
+{
+}
+
+void FieldSet::add(const QList<SchedaField> &entries)
+{
+    for (const SchedaField &entry : entries)
+        add(entry);
+}
+
+void FieldSet::add(const SchedaField &entry)
+{
+    const QString name = entry.controlName();
+    const int index = layout ? layout->indexOf(entry.field) : -1;
+    Q_ASSERT_X(!layout || index >= 0, qPrintable(name), "not a field of the record");
+    Q_ASSERT_X(!byName.contains(name), qPrintable(name), "two fields of one name");
+    QWidget *panel = entry.panel.isEmpty() ? root : root->findChild<QWidget *>(entry.panel);
+    Q_ASSERT_X(panel, qPrintable(entry.panel), "no such panel");
+    const int limit = entry.maxLength > 0 ? entry.maxLength : index >= 0 ? layout->field(index).width : 32767;
+
+    QWidget *control = make(entry, panel, limit);
+    control->setObjectName(name);
+    // The mouse over a field leaves the status line alone, unlike the background under it.
+    control->setAttribute(Qt::WA_NoMousePropagation);
+    hint(control, entry.kind == FieldKind::Date && entry.hint.isEmpty() ? dateFieldHint : entry.hint);
+    byName.insert(name, int(bound.size()));
+    byControl.insert(control, int(bound.size()));
+    bound.append({entry, index, control});
+    if (!isTyped(entry.kind))
+        return;
+
+    // An editable combo is the focus widget and hands keys to its line edit itself, so
+    // its rules sit on the combo. The Enter step is installed after them, so that it sees
+    // Enter first.
+    control->installEventFilter(this);
+    const auto moveOn = [this, name] {
+        if (QWidget *next = this->control(nextOf.value(name)))
+            next->setFocus(Qt::TabFocusReason); // selects the text, as Tab would
+    };
+    switch (entry.kind) {
+    case FieldKind::Digits:
+        InstallDigitKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
+        break;
+    case FieldKind::Money:
+        InstallMoneyKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
+        break;
+    case FieldKind::Date:
+    case FieldKind::File:
+        // Enter is one of the keys that run their dialog.
+        break;
+    default:
+        // Enter never reaches a field, in a chain or not.
+        InstallEnterAction(control, moveOn);
+        break;
+    }
+}
+
+QWidget *FieldSet::make(const SchedaField &entry, QWidget *panel, int limit)
+{
+    switch (entry.kind) {
+    case FieldKind::Hidden: {
+        auto *label = new QLabel(panel);
+        label->hide();
+        return label;
+    }
+    case FieldKind::Label: {
+        auto *label = new QLabel(panel);
+        label->setGeometry(entry.geometry);
+        return label;
+    }
+    case FieldKind::Radio:
+        return makeRadioChoice(panel, entry);
+    case FieldKind::YesNo: {
+        auto *box = new QCheckBox(entry.caption, panel);
+        box->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
+        box->setGeometry(entry.geometry);
+        return box;
+    }
+    default:
+        return makeTyped(entry, panel, limit);
+    }
+}
+
+QWidget *FieldSet::makeTyped(const SchedaField &entry, QWidget *panel, int limit)
+{
+    const QString name = entry.controlName();
+    const QRect place = entry.geometry;
+    if (!entry.caption.isEmpty())
+        makeFieldCaption(panel, entry.caption, name, place);
+    QWidget *highlight = entry.highlight ? makeFieldHighlight(panel, name, place) : nullptr;
+
+    QLineEdit *edit = nullptr;
+    QWidget *control = nullptr;
+    if (entry.kind == FieldKind::CodeCombo || entry.kind == FieldKind::PickList) {
+        QComboBox *combo = makePickList(panel, entry.choices);
+        edit = combo->lineEdit();
+        control = combo;
+    } else {
+        edit = new QLineEdit(panel);
+        control = edit;
+    }
+    control->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
+    edit->setFont(control->font());
+    control->setGeometry(place);
+    if (highlight) {
+        highlight->stackUnder(control);
+        InstallHighlight(control, highlight);
+    }
+
+    if (entry.kind == FieldKind::Digits)
+        edit->setMaxLength(limit); // its digits-only validator is the key filter's
+    else
+        edit->setValidator(new TypingLimit(edit, limit));
+
+    if (entry.kind == FieldKind::Date)
+        MakeDateField(edit, entry.callerKey);
+    else if (entry.kind == FieldKind::File)
+        makeFileButtons(entry, panel, edit);
+    return control;
+}
+
+void FieldSet::makeFileButtons(const SchedaField &entry, QWidget *panel, QWidget *path)
+{
+    const QRect place = entry.geometry;
+    auto *clear = MakeClickablePicture(panel, QStringLiteral("imgCancella01"), QStringLiteral(":/pictures/clear.svg"),
+                                       QRect(place.right() + 7, place.y() + 1, 22, 22));
+    QPushButton *browse = MakeButton(panel, QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."),
+                                     QRect(place.right() + 35, place.y() - 2, 86, 28));
+    QPushButton *open = MakeButton(panel, QStringLiteral("btnApri"), QStringLiteral("Apri"),
+                                   QRect(place.right() + 127, place.y() - 2, 86, 28));
+    // Like the other field buttons they leave the focus, and its highlight, where it is.
+    int at = 0;
+    for (QWidget *button : {static_cast<QWidget *>(browse), static_cast<QWidget *>(open), static_cast<QWidget *>(clear)}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        hint(button, entry.buttonHints.value(at++));
+    }
+    new FileField(static_cast<QLineEdit *>(path), browse, open, clear, FileField::KeyRules::WithKeys);
+}
+
+void FieldSet::hint(QWidget *widget, const QString &text) const
+{
+    if (hints && !text.isEmpty())
+        hints(widget, text);
+}
+
+void FieldSet::wireEnterChains(QList<QStringList> chains, bool wraps)
+{
+    if (chains.isEmpty()) {
+        QStringList chain;
+        for (const Bound &field : std::as_const(bound)) {
+            if (isTyped(field.entry.kind))
+                chain.append(field.entry.controlName());
+        }
+        if (wraps && chain.size() > 1)
+            chain.append(chain.first());
+        chains.append(chain);
+    }
+    // A chain may end where another begins (the last field of a section leads back to
+    // its first).
+    for (const QStringList &chain : std::as_const(chains)) {
+        for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+            nextOf.insert(chain.at(i), chain.at(i + 1));
+    }
+    first = chains.first().value(0);
+}
+
+const FieldSet::Bound *FieldSet::find(const QString &control) const
+{
+    const int at = byName.value(control, -1);
+    return at < 0 ? nullptr : &bound.at(at);
+}
+
+const FieldSet::Bound *FieldSet::find(QObject *control) const
+{
+    const int at = byControl.value(control, -1);
+    return at < 0 ? nullptr : &bound.at(at);
+}
+
+QWidget *FieldSet::control(const QString &name) const
+{
+    if (const Bound *field = find(name))
+        return field->control;
+    return name.isEmpty() ? nullptr : root->findChild<QWidget *>(name);
+}
+
+const SchedaField *FieldSet::entry(const QString &control) const
+{
+    const Bound *field = find(control);
+    return field ? &field->entry : nullptr;
+}
+
+QStringList FieldSet::controlNames() const
+{
+    QStringList names;
+    for (const Bound &field : bound)
+        names.append(field.entry.controlName());
+    return names;
+}
+
+QString FieldSet::text(const QString &control) const
+{
+    const Bound *field = find(control);
+    if (!field)
+        return {};
+    QWidget *widget = field->control;
+    if (auto *box = qobject_cast<QCheckBox *>(widget))
+        return SiNoFlag(box->isChecked());
+    if (field->entry.kind == FieldKind::Radio) {
+        const QList<QRadioButton *> buttons = radioButtons(widget);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            if (buttons.at(i)->isChecked())
+                return field->entry.choices.value(i);
+        }
+        return {};
+    }
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (QLineEdit *edit = lineEditOf(widget))
+        return edit->text();
+    return {};
+}
+
+void FieldSet::setText(const QString &control, const QString &text)
+{
+    const Bound *field = find(control);
+    if (!field)
+        return;
+    QWidget *widget = field->control;
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        // Only the two flag texts move a check box; anything else leaves it as it was.
+        if (std::optional<bool> flag = ReadSiNoFlag(text))
+            box->setChecked(*flag);
+    } else if (field->entry.kind == FieldKind::Radio) {
+        // Only an item's exact text checks its button; anything else leaves them as they were.
+        const qsizetype at = field->entry.choices.indexOf(text);
+        if (at >= 0)
+            radioButtons(widget).value(at)->setChecked(true);
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setText(text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        combo->setEditText(text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->setText(text);
+    }
+}
+
+void FieldSet::blank()
+{
+    for (const Bound &field : std::as_const(bound)) {
+        if (field.entry.keptOnNew)
+            continue;
+        if (auto *box = qobject_cast<QCheckBox *>(field.control)) {
+            box->setChecked(false);
+            continue;
+        }
+        if (field.entry.kind == FieldKind::Radio) {
+            clearChoice(field.control);
+            continue;
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(field.control))
+            combo->setCurrentIndex(-1);
+        setText(field.entry.controlName(), field.entry.todayOnNew ? DateText(Today()) : field.entry.onNew);
+    }
+}
+
+void FieldSet::duplicate()
+{
+    for (const Bound &field : std::as_const(bound)) {
+        const DuplicateRule &rule = field.entry.onDuplicate;
+        if (auto *combo = qobject_cast<QComboBox *>(field.control)) {
+            // The pick is dropped, the text kept (unless the rule changes it).
+            const QString kept = combo->currentText();
+            combo->setCurrentIndex(-1);
+            combo->setEditText(kept);
+        }
+        switch (rule.what) {
+        case DuplicateRule::Keep:
+            break;
+        case DuplicateRule::Empty:
+            setText(field.entry.controlName(), QString());
+            break;
+        case DuplicateRule::Today:
+            setText(field.entry.controlName(), DateText(Today()));
+            break;
+        case DuplicateRule::Text:
+            setText(field.entry.controlName(), rule.text);
+            break;
+        }
+    }
+}
+
+void FieldSet::show(const Record &record)
+{
+    for (const Bound &field : std::as_const(bound)) {
+        if (field.index >= 0)
+            setText(field.entry.controlName(), record.text(field.index));
+    }
+}
+
+void FieldSet::compile(Record &record) const
+{
+    for (const Bound &field : bound) {
+        if (field.index >= 0)
+            record.setText(field.index, text(field.entry.controlName()));
+    }
+}
+
+void FieldSet::focus(const QString &control)
+{
+    const Bound *field = find(control);
+    if (!field)
+        return;
+    field->control->setFocus(Qt::OtherFocusReason);
+    // After a message box the window may not be active yet: the highlight moves now.
+    ShowHighlightOf(field->control);
+}
+
+void FieldSet::normaliseMoney()
+{
+    for (const Bound &field : std::as_const(bound)) {
+        if (field.entry.kind == FieldKind::Money)
+            leave(field.control, FieldKind::Money);
+    }
+}
+
+bool FieldSet::eventFilter(QObject *watched, QEvent *event)
+{
+    const Bound *field = find(watched);
+    if (!field)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (swallowsKey(*field, *static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::KeyRelease:
+        afterKeyRelease(field->control, field->entry.kind);
+        break;
+    case QEvent::FocusOut:
+        if (IsLeavingField(*static_cast<QFocusEvent *>(event)))
+            leave(field->control, field->entry.kind);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool FieldSet::swallowsKey(const Bound &field, const QKeyEvent &key) const
+{
+    if (field.entry.keyPasses)
+        return !field.entry.keyPasses(key);
+    // A pick list takes no typing: only the keys that edit what is there pass.
+    return field.entry.kind == FieldKind::PickList && !IsEditingKey(key.key());
+}
+
+void FieldSet::afterKeyRelease(QWidget *control, FieldKind kind)
+{
+    QLineEdit *edit = lineEditOf(control);
+    if (!edit)
+        return;
+    QString text;
+    if (kind == FieldKind::Code || kind == FieldKind::CodeCombo)
+        text = UpperAZ(TrimText(edit->text()));
+    else if (kind == FieldKind::Email)
+        text = TrimText(edit->text());
+    else
+        return;
+    if (text != edit->text()) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(text);
+        edit->setCursorPosition(qMin(cursor, int(text.size())));
+    }
+}
+
+void FieldSet::leave(QWidget *control, FieldKind kind)
+{
+    if (kind == FieldKind::Money) {
+        if (QLineEdit *edit = lineEditOf(control))
+            edit->setText(NormalizeMoneyText(edit->text()));
+    } else if (kind == FieldKind::PickList) {
+        auto *combo = qobject_cast<QComboBox *>(control);
+        if (combo && combo->findText(TrimText(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            combo->setEditText(QString());
+    }
+}

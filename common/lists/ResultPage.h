@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The result page: two instruction lines, the find field with Trova, and the list of
+// result lines kept in the order of result lists. A search dialog, a list window or a
+// full-screen summary is made of it; it lays its controls out over whatever size the
+// window gives it.
+class ResultPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ResultPage(QWidget *parent);
+
+    void btnTrovaClick();
+
+    // The list shows exactly these lines, sorted.
+    void showLines(QStringList lines);
+    void clearLines();
+    QStringList lines() const; // as they stand in the list
+    QString selectedLine() const; // null when no line is selected
+    // Each showing of the window: no remembered key, no selection, an empty find field.
+    void resetFind();
+
+    QLineEdit *txtTrova;
+    QPushButton *btnTrova;
+    QListWidget *lstRecords;
+
+signals:
+    // A double click anywhere on the list, a line selected or not.
+    void lstRecordsDblClick();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString rememberedKey;
+};
