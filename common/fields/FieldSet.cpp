@@ -47,15 +47,20 @@ private:
     qsizetype current;
 };
 
-// The caption above a typed field: "txtCognome" has "lblCognome".
-void makeFieldCaption(QWidget *panel, const QString &text, const QString &control, const QRect &place)
+// The caption of a typed field, above it or ending just left of it: "txtCognome" has
+// "lblCognome".
+void makeFieldCaption(QWidget *panel, const SchedaField &entry, const QString &control)
 {
-    auto *caption = new QLabel(text, panel);
+    auto *caption = new QLabel(entry.caption, panel);
     caption->setObjectName(QStringLiteral("lbl") + control.mid(3));
     caption->setFont(PixelFont(QStringLiteral("Verdana"), 12));
     caption->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
-    caption->move(place.x(), place.y() - 18);
     caption->adjustSize();
+    const QRect place = entry.geometry;
+    if (entry.captionAt == CaptionAt::Left)
+        caption->move(place.x() - 8 - caption->width(), place.y() + (place.height() - caption->height()) / 2);
+    else
+        caption->move(place.x(), place.y() - 18);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -222,8 +227,9 @@ QWidget *FieldSet::makeTyped(const SchedaField &entry, QWidget *panel, int limit
     const QString name = entry.controlName();
     const QRect place = entry.geometry;
     if (!entry.caption.isEmpty())
-        makeFieldCaption(panel, entry.caption, name, place);
-    QWidget *highlight = entry.highlight ? makeFieldHighlight(panel, name, place) : nullptr;
+        makeFieldCaption(panel, entry, name);
+    QWidget *highlight =
+        entry.highlight == FieldHighlight::Behind ? makeFieldHighlight(panel, name, place) : nullptr;
 
     QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
@@ -235,12 +241,16 @@ QWidget *FieldSet::makeTyped(const SchedaField &entry, QWidget *panel, int limit
         edit = new QLineEdit(panel);
         control = edit;
     }
+    control->setObjectName(name);
     control->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
     edit->setFont(control->font());
+    edit->setAlignment(entry.alignment | Qt::AlignVCenter);
     control->setGeometry(place);
     if (highlight) {
         highlight->stackUnder(control);
         InstallHighlight(control, highlight);
+    } else if (entry.highlight == FieldHighlight::Recoloured) {
+        InstallGroundHighlight(control, entry.restingGround);
     }
 
     if (entry.kind == FieldKind::Digits)
@@ -511,7 +521,12 @@ void FieldSet::afterKeyRelease(QWidget *control, FieldKind kind)
 
 void FieldSet::leave(QWidget *control, FieldKind kind)
 {
-    if (kind == FieldKind::Money) {
+    if (kind == FieldKind::Digits) {
+        // Blanks that reached a digits field some other way than typing are not a number.
+        QLineEdit *edit = lineEditOf(control);
+        if (edit && !edit->text().isEmpty() && TrimText(edit->text()).isEmpty())
+            edit->clear();
+    } else if (kind == FieldKind::Money) {
         if (QLineEdit *edit = lineEditOf(control))
             edit->setText(NormalizeMoneyText(edit->text()));
     } else if (kind == FieldKind::PickList) {

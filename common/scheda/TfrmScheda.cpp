@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QStackedWidget>
 
 namespace {
 
@@ -87,6 +88,31 @@ QPixmap commandPixmap(const QString &resource, const QString &label, QSize size)
     return pixmap;
 }
 
+// A wide command: a button face with the icon and the label side by side.
+QPixmap wideCommandPixmap(const QString &resource, const QString &label, int height)
+{
+    const QFont font = PixelFont(QStringLiteral("Verdana"), 12, true);
+    const int icon = 22;
+    const int textLeft = 8 + icon + 6;
+    const int width = textLeft + QFontMetrics(font).horizontalAdvance(label) + 10;
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(0.5, (height - 36) / 2 + 0.5, width - 1, 35);
+    QLinearGradient ground(face.topLeft(), face.bottomLeft());
+    ground.setColorAt(0, Qt::white);
+    ground.setColorAt(1, QColor(0xDC, 0xE8, 0xF4));
+    painter.setBrush(ground);
+    painter.setPen(QColor(0x9D, 0xB9, 0xD5));
+    painter.drawRoundedRect(face, 5, 5);
+    painter.drawPixmap(8, (height - icon) / 2, QIcon(resource).pixmap(icon, icon));
+    painter.setFont(font);
+    painter.setPen(QColor(0x1F, 0x4E, 0x79));
+    painter.drawText(QRect(textLeft, 0, width - textLeft, height), Qt::AlignLeft | Qt::AlignVCenter, label);
+    return pixmap;
+}
+
 // The six hidden labels that carry a record's attachment slots: a new card and a
 // duplicate start without attachments.
 QList<SchedaField> attachmentSlotFields()
@@ -112,7 +138,7 @@ void TfrmScheda::build(SchedaMember member)
     setObjectName(row.objectName);
     setWindowTitle(QStringLiteral(" Causaria - ") + row.title);
     MakeFullScreenWindow(this);
-    SetVerticalGradient(this, QColor(0x40, 0x8A, 0xB3), Qt::white);
+    SetVerticalGradient(this, row.windowTop, row.windowBottom);
 
     const int containerHeight = toolbarHeight + gap + row.recordHeight + gap + infoHeight;
     panContainer = new QWidget(this);
@@ -130,9 +156,11 @@ void TfrmScheda::build(SchedaMember member)
     panRecord->setObjectName(QStringLiteral("panRecord"));
     panRecord->setGeometry(0, toolbarHeight + gap, containerWidth, row.recordHeight);
     panRecord->setAttribute(Qt::WA_StyledBackground);
-    panRecord->setStyleSheet(QStringLiteral(
-        "#panRecord { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #E6EFF8);"
-        " border: 1px solid #9DB9D5; border-radius: 6px; }"));
+    const QString cardGround = row.cardColour.isValid()
+        ? row.cardColour.name()
+        : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #E6EFF8)");
+    panRecord->setStyleSheet(
+        QStringLiteral("#panRecord { background: %1; border: 1px solid #9DB9D5; border-radius: 6px; }").arg(cardGround));
 
     panInfo = new QLabel(row.readyText, panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -147,6 +175,9 @@ void TfrmScheda::build(SchedaMember member)
         lblFile->hide();
     }
 
+    makeSections();
+    for (const SchedaDecoration &decoration : std::as_const(row.decorations))
+        makeDecoration(decoration);
     if (row.makeCard)
         row.makeCard(panRecord);
     if (!row.attachmentKey.isEmpty()) {
@@ -194,15 +225,17 @@ void TfrmScheda::makeToolbar(QWidget *bar)
                               : known                  ? QString::fromUtf8(known->label)
                                                        : QString();
         const QString hint = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
-        const QSize size(label.isEmpty() ? 40 : 64, toolbarHeight - 8);
+        const QPixmap face = command.wide
+            ? wideCommandPixmap(commandPicture(name), label, toolbarHeight - 8)
+            : commandPixmap(commandPicture(name), label, QSize(label.isEmpty() ? 40 : 64, toolbarHeight - 8));
 
         auto *picture = new ClickableLabel(bar);
         picture->setObjectName(name);
         picture->setFocusPolicy(Qt::NoFocus);
-        picture->setGeometry(x, 4, size.width(), size.height());
-        picture->setPixmap(commandPixmap(commandPicture(name), label, size));
+        picture->setGeometry(x, 4, face.width(), face.height());
+        picture->setPixmap(face);
         setHint(picture, hint);
-        x += size.width();
+        x += face.width();
 
         const std::function<void()> action = command.action ? command.action : familyAction(name);
         if (action)
@@ -230,10 +263,97 @@ std::function<void()> TfrmScheda::familyAction(const QString &command)
     return {};
 }
 
+QWidget *TfrmScheda::panelOf(const QString &name) const
+{
+    QWidget *panel = name.isEmpty() ? panRecord : panRecord->findChild<QWidget *>(name);
+    Q_ASSERT_X(panel, qPrintable(name), "no such panel");
+    return panel;
+}
+
+void TfrmScheda::makeSections()
+{
+    if (row.sections.isEmpty())
+        return;
+    const QRect area = row.sectionArea;
+    sectionPanels = new QStackedWidget(panRecord);
+    sectionPanels->setObjectName(QStringLiteral("panSezioni"));
+    sectionPanels->setGeometry(area);
+    const QSize tab(156, 26);
+    for (qsizetype i = 0; i < row.sections.size(); ++i) {
+        const SchedaSection &section = row.sections.at(i);
+        auto *panel = new QWidget;
+        panel->setObjectName(QStringLiteral("pan") + section.name);
+        panel->setAttribute(Qt::WA_StyledBackground);
+        panel->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(panel->objectName(), section.background.name()));
+        sectionPanels->addWidget(panel);
+        setHint(panel, QString());
+
+        const QRect place(QPoint(area.x() + 1 + int(i) * (tab.width() + 4), area.y() - tab.height()), tab);
+        auto *red = new ClickableLabel(panRecord);
+        red->setObjectName(QStringLiteral("red") + section.name);
+        red->setGeometry(place);
+        SetPicture(red, section.pictures + QStringLiteral("_red.svg"));
+        auto *blue = new ClickableLabel(panRecord);
+        blue->setObjectName(QStringLiteral("blu") + section.name);
+        blue->setGeometry(place);
+        SetPicture(blue, section.pictures + QStringLiteral("_blu.svg"));
+        blue->setCursor(Qt::PointingHandCursor);
+        setHint(blue, section.hint);
+        connect(blue, &ClickableLabel::clicked, this, [this, i] {
+            showSection(int(i));
+            focusField(row.sections.at(i).firstField);
+        });
+        for (QWidget *picture : {static_cast<QWidget *>(red), static_cast<QWidget *>(blue)})
+            picture->setFocusPolicy(Qt::NoFocus);
+        redPictures.append(red);
+        bluePictures.append(blue);
+    }
+    showSection(0);
+}
+
+void TfrmScheda::showSection(int section)
+{
+    sectionPanels->setCurrentIndex(section);
+    for (qsizetype i = 0; i < bluePictures.size(); ++i) {
+        redPictures.at(i)->setVisible(i == section);
+        bluePictures.at(i)->setVisible(i != section);
+    }
+}
+
+int TfrmScheda::sectionOf(QWidget *control) const
+{
+    if (!sectionPanels)
+        return -1;
+    for (QWidget *widget = control; widget && widget != sectionPanels; widget = widget->parentWidget()) {
+        if (widget->parentWidget() == sectionPanels)
+            return sectionPanels->indexOf(widget);
+    }
+    return -1;
+}
+
+void TfrmScheda::makeDecoration(const SchedaDecoration &entry)
+{
+    QWidget *panel = panelOf(entry.panel);
+    QLabel *shape = nullptr;
+    if (!entry.picture.isEmpty()) {
+        shape = MakePicture(panel, entry.name, entry.picture, entry.geometry);
+    } else {
+        shape = new QLabel(entry.text, panel);
+        shape->setObjectName(entry.name);
+        shape->setGeometry(entry.geometry);
+        shape->setAlignment(Qt::AlignCenter);
+        shape->setFont(PixelFont(QStringLiteral("Verdana"), 12));
+        const QString stroke =
+            entry.stroke.isValid() ? QStringLiteral("1px solid ") + entry.stroke.name() : QStringLiteral("none");
+        shape->setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3; color: white; }")
+                                 .arg(entry.name, entry.fill.name(), stroke));
+    }
+    setHint(shape, QString());
+}
+
 void TfrmScheda::makeButton(const SchedaButton &entry)
 {
-    QWidget *panel = entry.panel.isEmpty() ? panRecord : panRecord->findChild<QWidget *>(entry.panel);
-    Q_ASSERT_X(panel, qPrintable(entry.panel), "no such panel");
+    QWidget *panel = panelOf(entry.panel);
     auto *button = new ClickableLabel(panel);
     button->setObjectName(entry.name);
     button->setFocusPolicy(Qt::NoFocus);
@@ -328,6 +448,9 @@ void TfrmScheda::showRecord(const Record &record, int position)
 
 void TfrmScheda::focusField(const QString &control)
 {
+    const int section = sectionOf(fieldSet->control(control));
+    if (section >= 0)
+        showSection(section);
     fieldSet->focus(control);
 }
 
@@ -403,9 +526,13 @@ void TfrmScheda::cmdSalvaClick()
     Record record = buffer ? *buffer : Record(*row.layout);
     subCompilaRecord(record);
     const ArchiveFile archive(archivePath(), *row.layout);
-    const int position = shownPosition();
-    if (position > 0) {
-        if (!archive.overwrite(position, record)) {
+    const QString shown = TrimText(lblPosizione->text());
+    if (!shown.isEmpty()) {
+        // A shown position is a card of the archive to overwrite: one that is not a number,
+        // or lies outside the archive, is refused there and nothing is written.
+        bool isNumber = false;
+        const int position = shown.toInt(&isNumber);
+        if (!isNumber || !archive.overwrite(position, record)) {
             ShowError(ArchiveFailureMessage());
             return;
         }

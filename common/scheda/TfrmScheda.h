@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QStackedWidget;
 
 // The archive window: one long-lived, full-screen window per archive showing one record
 // (a card) at a time, with a toolbar of picture commands, the card's position, a status
@@ -75,6 +76,7 @@ protected:
     // A required field: false, after the warning and with the focus on the field, when
     // its trimmed text is empty.
     bool requireText(const QString &control, const QString &message);
+    // Gives a field the focus and its highlight, showing its section first.
     void focusField(const QString &control);
     // Writes the hint of a control into panInfo while the mouse moves over it.
     void setHint(QWidget *widget, const QString &hint);
@@ -87,6 +89,12 @@ protected:
 
 private:
     void makeToolbar(QWidget *bar);
+    void makeSections();
+    void makeDecoration(const SchedaDecoration &entry);
+    QWidget *panelOf(const QString &name) const; // a panel of panRecord; empty: panRecord
+    // Shows one section's panel and swaps the tab pictures to say so.
+    void showSection(int section);
+    int sectionOf(QWidget *control) const; // -1 outside the sections
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
     void makeButton(const SchedaButton &entry);
@@ -98,6 +106,9 @@ private:
 
     SchedaMember row;
     FieldSet *fieldSet = nullptr;
+    QStackedWidget *sectionPanels = nullptr;
+    QList<QWidget *> bluePictures;
+    QList<QWidget *> redPictures;
     QHash<QObject *, QString> hints;
     std::optional<Record> buffer;
 };
