@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
@@ -56,10 +57,14 @@ void createLongLivedWindows()
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+    frmPratiche = new TfrmPratiche;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmPratiche;
+        frmPratiche = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
         delete frmCambiaPassword;
