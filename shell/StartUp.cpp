@@ -7,6 +7,7 @@
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
+#include "tariffs/TfrmTariffario.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -57,12 +58,16 @@ void createLongLivedWindows()
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+    frmTariffario = new TfrmTariffario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
     frmPratiche = new TfrmPratiche;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmTariffario;
+        frmTariffario = nullptr;
         delete frmPratiche;
         frmPratiche = nullptr;
         delete frmAnagrafica;

@@ -1,5 +1,7 @@
 #include "common/scheda/TfrmScheda.h"
 
+#include "common/scheda/SchedaSections.h"
+#include "common/scheda/SchedaToolbar.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/platform/Launcher.h"
@@ -11,10 +13,7 @@
 #include "common/widgets/WindowLook.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QStackedWidget>
 
 namespace {
 
@@ -29,89 +28,6 @@ constexpr int containerWidth = 1000;
 constexpr int toolbarHeight = 64;
 constexpr int infoHeight = 28;
 constexpr int gap = 6;
-
-// Every command the archive windows have: its label under the picture and its hint.
-struct KnownCommand {
-    const char *name;
-    const char *label;
-    const char *hint;
-};
-
-const KnownCommand knownCommands[] = {
-    {"cmdNuovo", "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "Salva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "Trova una scheda in archivio."},
-    {"cmdCartella", "Cartella", "Gestisci la cartella abbinata alla scheda corrente."},
-    {"cmdFile", "Allegati", "Allega file alla scheda corrente."},
-    {"cmdStampa", "Stampa", "Stampa la scheda corrente."},
-    {"cmdPrimo", "", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "Visualizza l'ultima scheda in archivio."},
-    {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Guida", "Visualizza la guida in linea."},
-    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
-};
-
-const KnownCommand *knownCommand(const QString &name)
-{
-    for (const KnownCommand &command : knownCommands) {
-        if (name == QLatin1String(command.name))
-            return &command;
-    }
-    return nullptr;
-}
-
-// "cmdNuovo" shows ":/pictures/cmd_nuovo.svg".
-QString commandPicture(const QString &name)
-{
-    return QStringLiteral(":/pictures/cmd_") + LowerAZ(name.mid(3)) + QStringLiteral(".svg");
-}
-
-// A command is one picture: the icon with its label under it.
-QPixmap commandPixmap(const QString &resource, const QString &label, QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int icon = 32;
-    const int top = label.isEmpty() ? (size.height() - icon) / 2 : 4;
-    painter.drawPixmap((size.width() - icon) / 2, top, QIcon(resource).pixmap(icon, icon));
-    if (!label.isEmpty()) {
-        painter.setFont(PixelFont(QStringLiteral("Verdana"), 11));
-        painter.setPen(QColor(0x1F, 0x4E, 0x79));
-        painter.drawText(QRect(0, top + icon + 2, size.width(), size.height() - top - icon - 2),
-                         Qt::AlignHCenter | Qt::AlignTop, label);
-    }
-    return pixmap;
-}
-
-// A wide command: a button face with the icon and the label side by side.
-QPixmap wideCommandPixmap(const QString &resource, const QString &label, int height)
-{
-    const QFont font = PixelFont(QStringLiteral("Verdana"), 12, true);
-    const int icon = 22;
-    const int textLeft = 8 + icon + 6;
-    const int width = textLeft + QFontMetrics(font).horizontalAdvance(label) + 10;
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face(0.5, (height - 36) / 2 + 0.5, width - 1, 35);
-    QLinearGradient ground(face.topLeft(), face.bottomLeft());
-    ground.setColorAt(0, Qt::white);
-    ground.setColorAt(1, QColor(0xDC, 0xE8, 0xF4));
-    painter.setBrush(ground);
-    painter.setPen(QColor(0x9D, 0xB9, 0xD5));
-    painter.drawRoundedRect(face, 5, 5);
-    painter.drawPixmap(8, (height - icon) / 2, QIcon(resource).pixmap(icon, icon));
-    painter.setFont(font);
-    painter.setPen(QColor(0x1F, 0x4E, 0x79));
-    painter.drawText(QRect(textLeft, 0, width - textLeft, height), Qt::AlignLeft | Qt::AlignVCenter, label);
-    return pixmap;
-}
 
 // The six hidden labels that carry a record's attachment slots: a new card and a
 // duplicate start without attachments.
@@ -150,7 +66,9 @@ void TfrmScheda::build(SchedaMember member)
     panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
     panComandi->setAttribute(Qt::WA_StyledBackground);
     panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
-    makeToolbar(panComandi);
+    lblPosizione = MakeSchedaToolbar(panComandi, row.commands, [this](const SchedaCommand &command) {
+        return command.action ? command.action : familyAction(command.name);
+    }, [this](QWidget *command, const QString &hint) { setHint(command, hint); });
 
     panRecord = new QFrame(panContainer);
     panRecord->setObjectName(QStringLiteral("panRecord"));
@@ -175,16 +93,23 @@ void TfrmScheda::build(SchedaMember member)
         lblFile->hide();
     }
 
-    makeSections();
+    const auto hint = [this](QWidget *widget, const QString &text) { setHint(widget, text); };
+    if (!row.sections.isEmpty()) {
+        sections = std::make_unique<SchedaSections>(panRecord, row.sections, row.sectionArea, hint, [this](int section) {
+            sections->show(section);
+            focusField(row.sections.at(section).firstField);
+        });
+    }
+    // Decorations are background: the mouse over them clears the status line.
     for (const SchedaDecoration &decoration : std::as_const(row.decorations))
-        makeDecoration(decoration);
+        setHint(MakeSchedaDecoration(panelOf(decoration.panel), decoration), QString());
     if (row.makeCard)
         row.makeCard(panRecord);
     if (!row.attachmentKey.isEmpty()) {
         row.fields += attachmentSlotFields();
         TfrmAllegaCartella::RegisterLabels(row.attachmentKey, this);
     }
-    fieldSet = new FieldSet(panRecord, row.layout, [this](QWidget *control, const QString &hint) { setHint(control, hint); });
+    fieldSet = new FieldSet(panRecord, row.layout, hint);
     fieldSet->add(row.fields);
     fieldSet->wireEnterChains(row.enterChains, row.chainWraps);
     if (row.firstField.isEmpty())
@@ -195,52 +120,6 @@ void TfrmScheda::build(SchedaMember member)
     // Moving over the background clears the status line.
     for (QWidget *background : {static_cast<QWidget *>(this), panContainer, panRecord})
         setHint(background, QString());
-}
-
-void TfrmScheda::makeToolbar(QWidget *bar)
-{
-    int x = 8;
-    for (const SchedaCommand &command : row.commands) {
-        const QString &name = command.name;
-        if (name == QLatin1String("|")) {
-            auto *line = new QFrame(bar);
-            line->setGeometry(x + 3, 10, 1, toolbarHeight - 20);
-            line->setStyleSheet(QStringLiteral("background: #C5D6E8;"));
-            x += 8;
-            continue;
-        }
-        if (name == QLatin1String("lblPosizione")) {
-            lblPosizione = new QLabel(bar);
-            lblPosizione->setObjectName(name);
-            lblPosizione->setGeometry(x + 2, 14, 52, 34);
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
-            lblPosizione->setStyleSheet(QStringLiteral(
-                "background: #F4F8FC; color: #1F4E79; border: 1px solid #9DB9D5; border-radius: 4px;"));
-            x += 56;
-            continue;
-        }
-        const KnownCommand *known = knownCommand(command.name);
-        const QString label = !command.label.isEmpty() ? command.label
-                              : known                  ? QString::fromUtf8(known->label)
-                                                       : QString();
-        const QString hint = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
-        const QPixmap face = command.wide
-            ? wideCommandPixmap(commandPicture(name), label, toolbarHeight - 8)
-            : commandPixmap(commandPicture(name), label, QSize(label.isEmpty() ? 40 : 64, toolbarHeight - 8));
-
-        auto *picture = new ClickableLabel(bar);
-        picture->setObjectName(name);
-        picture->setFocusPolicy(Qt::NoFocus);
-        picture->setGeometry(x, 4, face.width(), face.height());
-        picture->setPixmap(face);
-        setHint(picture, hint);
-        x += face.width();
-
-        const std::function<void()> action = command.action ? command.action : familyAction(name);
-        if (action)
-            connect(picture, &ClickableLabel::clicked, this, action);
-    }
 }
 
 std::function<void()> TfrmScheda::familyAction(const QString &command)
@@ -270,91 +149,9 @@ QWidget *TfrmScheda::panelOf(const QString &name) const
     return panel;
 }
 
-void TfrmScheda::makeSections()
-{
-    if (row.sections.isEmpty())
-        return;
-    const QRect area = row.sectionArea;
-    sectionPanels = new QStackedWidget(panRecord);
-    sectionPanels->setObjectName(QStringLiteral("panSezioni"));
-    sectionPanels->setGeometry(area);
-    const QSize tab(156, 26);
-    for (qsizetype i = 0; i < row.sections.size(); ++i) {
-        const SchedaSection &section = row.sections.at(i);
-        auto *panel = new QWidget;
-        panel->setObjectName(QStringLiteral("pan") + section.name);
-        panel->setAttribute(Qt::WA_StyledBackground);
-        panel->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(panel->objectName(), section.background.name()));
-        sectionPanels->addWidget(panel);
-        setHint(panel, QString());
-
-        const QRect place(QPoint(area.x() + 1 + int(i) * (tab.width() + 4), area.y() - tab.height()), tab);
-        auto *red = new ClickableLabel(panRecord);
-        red->setObjectName(QStringLiteral("red") + section.name);
-        red->setGeometry(place);
-        SetPicture(red, section.pictures + QStringLiteral("_red.svg"));
-        auto *blue = new ClickableLabel(panRecord);
-        blue->setObjectName(QStringLiteral("blu") + section.name);
-        blue->setGeometry(place);
-        SetPicture(blue, section.pictures + QStringLiteral("_blu.svg"));
-        blue->setCursor(Qt::PointingHandCursor);
-        setHint(blue, section.hint);
-        connect(blue, &ClickableLabel::clicked, this, [this, i] {
-            showSection(int(i));
-            focusField(row.sections.at(i).firstField);
-        });
-        for (QWidget *picture : {static_cast<QWidget *>(red), static_cast<QWidget *>(blue)})
-            picture->setFocusPolicy(Qt::NoFocus);
-        redPictures.append(red);
-        bluePictures.append(blue);
-    }
-    showSection(0);
-}
-
-void TfrmScheda::showSection(int section)
-{
-    sectionPanels->setCurrentIndex(section);
-    for (qsizetype i = 0; i < bluePictures.size(); ++i) {
-        redPictures.at(i)->setVisible(i == section);
-        bluePictures.at(i)->setVisible(i != section);
-    }
-}
-
-int TfrmScheda::sectionOf(QWidget *control) const
-{
-    if (!sectionPanels)
-        return -1;
-    for (QWidget *widget = control; widget && widget != sectionPanels; widget = widget->parentWidget()) {
-        if (widget->parentWidget() == sectionPanels)
-            return sectionPanels->indexOf(widget);
-    }
-    return -1;
-}
-
-void TfrmScheda::makeDecoration(const SchedaDecoration &entry)
-{
-    QWidget *panel = panelOf(entry.panel);
-    QLabel *shape = nullptr;
-    if (!entry.picture.isEmpty()) {
-        shape = MakePicture(panel, entry.name, entry.picture, entry.geometry);
-    } else {
-        shape = new QLabel(entry.text, panel);
-        shape->setObjectName(entry.name);
-        shape->setGeometry(entry.geometry);
-        shape->setAlignment(Qt::AlignCenter);
-        shape->setFont(PixelFont(QStringLiteral("Verdana"), 12));
-        const QString stroke =
-            entry.stroke.isValid() ? QStringLiteral("1px solid ") + entry.stroke.name() : QStringLiteral("none");
-        shape->setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3; color: white; }")
-                                 .arg(entry.name, entry.fill.name(), stroke));
-    }
-    setHint(shape, QString());
-}
-
 void TfrmScheda::makeButton(const SchedaButton &entry)
 {
-    QWidget *panel = panelOf(entry.panel);
-    auto *button = new ClickableLabel(panel);
+    auto *button = new ClickableLabel(panelOf(entry.panel));
     button->setObjectName(entry.name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(entry.geometry);
@@ -448,9 +245,10 @@ void TfrmScheda::showRecord(const Record &record, int position)
 
 void TfrmScheda::focusField(const QString &control)
 {
-    const int section = sectionOf(fieldSet->control(control));
-    if (section >= 0)
-        showSection(section);
+    if (sections) {
+        if (const int section = sections->sectionOf(fieldSet->control(control)); section >= 0)
+            sections->show(section);
+    }
     fieldSet->focus(control);
 }
 

@@ -7,10 +7,11 @@
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
-class QStackedWidget;
+class SchedaSections;
 
 // The archive window: one long-lived, full-screen window per archive showing one record
 // (a card) at a time, with a toolbar of picture commands, the card's position, a status
@@ -88,16 +89,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void makeToolbar(QWidget *bar);
-    void makeSections();
-    void makeDecoration(const SchedaDecoration &entry);
-    QWidget *panelOf(const QString &name) const; // a panel of panRecord; empty: panRecord
-    // Shows one section's panel and swaps the tab pictures to say so.
-    void showSection(int section);
-    int sectionOf(QWidget *control) const; // -1 outside the sections
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
     void makeButton(const SchedaButton &entry);
+    QWidget *panelOf(const QString &name) const; // a panel in panRecord; empty: panRecord
 
     // The archive steps of the commands; each reports its own failure.
     std::optional<int> recordCount() const;
@@ -106,9 +101,7 @@ private:
 
     SchedaMember row;
     FieldSet *fieldSet = nullptr;
-    QStackedWidget *sectionPanels = nullptr;
-    QList<QWidget *> bluePictures;
-    QList<QWidget *> redPictures;
+    std::unique_ptr<SchedaSections> sections;
     QHash<QObject *, QString> hints;
     std::optional<Record> buffer;
 };

@@ -228,7 +228,7 @@ private slots:
         QVERIFY(archive.overwrite(1, TinyRecord("C3", "z")));
         QCOMPARE(synced, QStringList({"a.pro 18 held", "a.pro 18 held"}));
         synced.clear();
-        QVERIFY(archive.count() && archive.read(1) && archive.scan([](int, const RecordView &) {}));
+        QVERIFY(archive.count() && archive.read(1) && archive.scan([](int, const RecordView &) { return ArchiveFile::Step::Next; }));
         QVERIFY(synced.isEmpty()); // reading writes nothing
     }
 
