@@ -318,7 +318,7 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
     };
 
     const QString check = QStringLiteral(":/pictures/btn_controlla.svg");
-    const QString import = QStringLiteral(":/pictures/btn_importa.svg");
+    const QString import = QStringLiteral(":/pictures/imp_freccia.svg");
     const QString importHint = QStringLiteral("Importa i dati dall'archivio anagrafico dei Clienti.");
     const QString codeHint = QStringLiteral("Controlla il codice fiscale.");
     const QString vatHint = QStringLiteral("Controlla il numero di partita IVA.");
