@@ -234,6 +234,57 @@ private slots:
         QCOMPARE(cases.position(), position);
     }
 
+    // Saving a card recalled from the middle of the archive rewrites that card and no other
+    // byte; every field read back is written back as it was.
+    void overwriteChangesOnlyItsCard()
+    {
+        TestEnvironment env;
+        writeCases(env.path("Pratiche.pro"), {{"Prima", "Sì"}, {"Seconda", "No"}, {"Terza", "No"}});
+        const QByteArray before = env.readFile("Pratiche.pro");
+        CaseWindow cases;
+        cases.click("cmdPrimo");
+        cases.click("cmdAvanti");
+        cases.click("bluDocumenti");
+        cases.type("txtDestinatarioDoc09", "Cancelleria");
+        cases.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(), overwritten);
+        const QByteArray after = env.readFile("Pratiche.pro");
+        QCOMPARE(after.size(), before.size());
+        const int size = SchedaPratica::Size;
+        QCOMPARE(after.left(size), before.left(size));
+        QCOMPARE(after.mid(2 * size), before.mid(2 * size));
+        const Record saved = Record::fromBytes(SchedaPratica::Layout(), QByteArrayView(after).sliced(size, size));
+        const Record old = Record::fromBytes(SchedaPratica::Layout(), QByteArrayView(before).sliced(size, size));
+        const int changed = SchedaPratica::Cell(SchedaPratica::DestinatarioDoc, 9);
+        QCOMPARE(saved.text(changed), QStringLiteral("Cancelleria"));
+        for (int index = 0; index < SchedaPratica::FieldCount; ++index) {
+            if (index != changed)
+                QCOMPARE(saved.text(index), old.text(index));
+        }
+    }
+
+    // An archive that cannot be opened: every command says so and the card stays as typed.
+    void archiveFailureLeavesTheCardAsItWas()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(env.path("Pratiche.pro")));
+        CaseWindow cases;
+        cases.type("txtPratica", "Prima");
+        cases.pickDate("txtDataInizio", QDate(2024, 1, 1));
+        cases.click("bluAttivita");
+        cases.type("txtEsitoAtt04", "Positivo");
+        for (const char *command : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdSalva"}) {
+            env.messages.clear();
+            cases.click(command);
+            QCOMPARE(env.messages.lastKind(), MessageKind::Error);
+            QCOMPARE(env.messages.lastText(), ArchiveFailureMessage());
+            QCOMPARE(cases.position(), QString());
+            QCOMPARE(cases.edit("txtPratica")->text(), QStringLiteral("Prima"));
+            QCOMPARE(cases.edit("txtEsitoAtt04")->text(), QStringLiteral("Positivo"));
+            QCOMPARE(cases.visibleSections(), QStringList{"Attivita"});
+        }
+    }
+
     // Only "Sì" and "No" move the box; navigation keeps the section and the focus.
     void navigationKeepsSectionFocusAndUnknownFlags()
     {
