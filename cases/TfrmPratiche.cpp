@@ -346,12 +346,11 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
     build(std::move(cases));
 
     // A client chosen in the client search fills the client's or the counterparty's block:
-    // the name as surname, a blank and first name, the codes and the company.
+    // the name, the codes and the company.
     const auto importInto = [this](const char *name, const char *code, const char *company, const char *vatNumber) {
         return [=, this](const FoundRecord &found) {
             using namespace SchedaCliente;
-            setFieldText(QString::fromLatin1(name),
-                         found.record.text(Cognome) + QLatin1Char(' ') + found.record.text(Nome));
+            setFieldText(QString::fromLatin1(name), ClientImportName(found.record));
             setFieldText(QString::fromLatin1(code), found.record.text(CodFisc));
             setFieldText(QString::fromLatin1(company), found.record.text(Zona));
             setFieldText(QString::fromLatin1(vatNumber), found.record.text(Iva));

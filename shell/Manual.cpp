@@ -4,6 +4,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
 
@@ -23,6 +24,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Pratiche, PraticheHelpText()},
+        {HelpTopic::Servizi, ServiziHelpText()},
     };
 }
 
