@@ -25,7 +25,7 @@ QRect at(int x, int y, int width)
     return QRect(x, y, width, 24);
 }
 
-// The card's cardSections, drawn behind the fields; the mouse over them reaches the card,
+// The card's sections, drawn behind the fields; the mouse over them reaches the card,
 // which clears the status line.
 struct Section {
     const char *name;
