@@ -1,9 +1,13 @@
 #include "shell/Manual.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "protocol/ProtocolloHelp.h"
+#include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
+#include "tariffs/TariffHelp.h"
 
 #include <QIcon>
 #include <QPageLayout>
@@ -18,6 +22,11 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Avvio, OverviewHelpText()},
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
+        {HelpTopic::Tariffario, TariffarioHelpText()},
+        {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Pratiche, PraticheHelpText()},
+        {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::Protocollo, ProtocolloHelpText()},
     };
 }
 

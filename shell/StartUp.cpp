@@ -1,11 +1,17 @@
 #include "shell/StartUp.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "protocol/TfrmMenuProtocollo.h"
+#include "protocol/TfrmProtocollo.h"
+#include "services/TfrmMenuServizi.h"
+#include "services/TfrmServizi.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
+#include "tariffs/TfrmTariffario.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -56,12 +62,40 @@ void createLongLivedWindows()
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+    frmTariffario = new TfrmTariffario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
+    frmPratiche = new TfrmPratiche;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
+
+    // The register's tile shows its year chooser, which leads to the register's window.
+    frmMenuServizi = new TfrmMenuServizi;
+    frmServizi = new TfrmServizi;
+    frmMenuServizi->setArchiveWindow(frmServizi);
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Registro, frmMenuServizi);
+
+    // The protocol tile shows the register's year chooser, which leads to the register.
+    frmMenuProtocollo = new TfrmMenuProtocollo;
+    frmProtocollo = new TfrmProtocollo;
+    frmMenuProtocollo->setArchiveWindow(frmProtocollo);
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Protocollo, frmMenuProtocollo);
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmServizi;
+        frmServizi = nullptr;
+        delete frmMenuServizi;
+        frmMenuServizi = nullptr;
+        delete frmTariffario;
+        frmTariffario = nullptr;
+        delete frmPratiche;
+        frmPratiche = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
+        delete frmProtocollo;
+        frmProtocollo = nullptr;
+        delete frmMenuProtocollo;
+        frmMenuProtocollo = nullptr;
         delete frmCambiaPassword;
         delete frmAvvio;
         frmAvvio = nullptr;

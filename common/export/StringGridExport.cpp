@@ -50,11 +50,12 @@ QString Head(const QString &sheetName)
                "<table x:str>");
 }
 
-// LibreOffice's mark for a cell of text, in the program's language (Italian, 1040).
-#define CAUSARIA_TEXT_MARK "sdnum=\"1040;0;@\""
-constexpr char CellStart[] = "<td style=\"text-align: left;\" " CAUSARIA_TEXT_MARK ">";
-constexpr char HeaderCellStart[] = "<td style=\"text-align: left; font-weight: bold;\" " CAUSARIA_TEXT_MARK " width=";
-#undef CAUSARIA_TEXT_MARK
+// Beside the table's x:str, which only Excel honours, each data cell carries the text
+// format LibreOffice reads (in the program's language, Italian, 1040): without it a text
+// of digits loses its leading zeros ("01234567890" becomes 1234567890) and an amount
+// such as "1500,00" becomes a number.
+constexpr char CellStart[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+constexpr char HeaderCellStart[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
 constexpr char CellEnd[] = "</td>";
 
 // How much of the file is produced before it is handed on.

@@ -45,7 +45,7 @@ using ExportSink = std::function<bool(QByteArrayView bytes)>;
 // The spreadsheet file: one line of Windows-1252 text (no byte-order mark, no line
 // break anywhere) holding an HTML table behind an Office spreadsheet header, with the
 // sheet's name, a header row of the columns' titles and widths, and one data row per
-// row, every cell text: the table carries x:str, which Excel follows, and every cell
+// row, every cell text: the table carries x:str, which Excel follows, and each data cell
 // LibreOffice's own text mark sdnum="1040;0;@", without which LibreOffice reads
 // "01234567890" as a number and drops its zero. A data text is trimmed and its "&", "<"
 // and ">" escaped, so that a note such as "importo < 100" reads back as typed instead

@@ -2,12 +2,16 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,8 +48,57 @@ bool LockArchive(QFile &file, Access access)
 
 bool OpenArchive(QFile &file, Access access)
 {
-    // ReadWrite creates a missing file and leaves an existing one as it is.
-    return file.open(QIODevice::ReadWrite) && LockArchive(file, access);
+    // ReadWrite creates a missing file and leaves an existing one as it is. A write goes
+    // straight to the file, so that write() counts what reached it: a buffered one
+    // reports every byte and loses the rest at the flush.
+    const QIODevice::OpenMode mode = access == Access::Write ? QIODevice::ReadWrite | QIODevice::Unbuffered
+                                                             : QIODevice::ReadWrite;
+    return file.open(mode) && LockArchive(file, access);
+}
+
+std::function<bool(const QString &)> &SyncReplacement()
+{
+    static std::function<bool(const QString &)> replacement;
+    return replacement;
+}
+
+// A write the system still holds in its cache is lost in a power cut: it is synchronised
+// before the lock goes and before the user is told it is saved. A file system that cannot
+// synchronise (EINVAL) lets the write go on as it always did.
+bool SyncHandle(int handle)
+{
+    for (;;) {
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+        const int result = ::fdatasync(handle);
+#else
+        const int result = ::fsync(handle);
+#endif
+        if (result == 0 || errno == EINVAL)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+bool SyncArchive(QFile &file)
+{
+    if (SyncReplacement())
+        return SyncReplacement()(file.fileName());
+    return SyncHandle(file.handle());
+}
+
+// A file's first record: the folder holds its name, which must survive with it.
+bool SyncFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (SyncReplacement())
+        return SyncReplacement()(folder);
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = SyncHandle(handle);
+    ::close(handle);
+    return synced;
 }
 
 // Ends a successful operation: what is still buffered must reach the file.
@@ -61,9 +114,10 @@ qint64 OffsetOf(int position, int recordSize)
     return qint64(position - 1) * recordSize;
 }
 
-bool WriteRecordAt(QFile &file, qint64 offset, const QByteArray &bytes)
+// True only when every byte reached the file and is synchronised.
+bool WriteSynced(QFile &file, qint64 offset, const QByteArray &bytes)
 {
-    return file.seek(offset) && file.write(bytes) == bytes.size() && CloseArchive(file);
+    return file.seek(offset) && file.write(bytes) == bytes.size() && SyncArchive(file);
 }
 
 } // namespace
@@ -108,7 +162,19 @@ bool ArchiveFile::overwrite(int position, const Record &record) const
         return false;
     if (position < 1 || position > file.size() / size)
         return false;
-    return WriteRecordAt(file, OffsetOf(position, size), record.bytes());
+    // The old bytes, read under the same lock, go back when the new ones cannot all be
+    // written and synchronised (a full disk on a file system that needs new space to
+    // rewrite a block), so the record is never left half new, half old. Should that
+    // fail too, the failure is reported all the same and nothing outside the record
+    // has been touched.
+    const qint64 offset = OffsetOf(position, size);
+    QByteArray old(size, Qt::Uninitialized);
+    if (!file.seek(offset) || file.read(old.data(), size) != size)
+        return false;
+    if (WriteSynced(file, offset, record.bytes()))
+        return CloseArchive(file);
+    WriteSynced(file, offset, old);
+    return false;
 }
 
 std::optional<int> ArchiveFile::append(const Record &record) const
@@ -120,9 +186,14 @@ std::optional<int> ArchiveFile::append(const Record &record) const
     if (!OpenArchive(file, Access::Write))
         return std::nullopt;
     const auto position = int(file.size() / size) + 1;
-    if (!WriteRecordAt(file, OffsetOf(position, size), record.bytes()))
-        return std::nullopt;
-    return position;
+    const qint64 offset = OffsetOf(position, size);
+    if (WriteSynced(file, offset, record.bytes()) && (offset > 0 || SyncFolderOf(m_path)))
+        return CloseArchive(file) ? std::optional<int>(position) : std::nullopt;
+    // The user is told the record was not saved: a whole record that may not be on the
+    // disk is not left to be counted. Should the cut fail, a partial tail is neither
+    // counted nor read, and the next append writes over it.
+    file.resize(offset);
+    return std::nullopt;
 }
 
 bool ArchiveFile::scan(const std::function<Step(int, const RecordView &)> &visit) const
@@ -149,6 +220,11 @@ bool ArchiveFile::scan(const std::function<Step(int, const RecordView &)> &visit
             return false;
     }
     return CloseArchive(file);
+}
+
+void SetArchiveSyncForTests(std::function<bool(const QString &)> sync)
+{
+    SyncReplacement() = std::move(sync);
 }
 
 QString ArchiveFailureMessage()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/fields/SchedaField.h"
+
+#include <QColor>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -10,63 +13,58 @@
 class QWidget;
 class RecordLayout;
 
-// How a field of an archive window takes its input (the same kind in every window).
-enum class FieldKind {
-    Plain,    // free text
-    Code,     // free text, upper-cased (A to Z) and trimmed at every key release
-    Email,    // free text, trimmed at every key release
-    Digits,   // only digits can be typed
-    Money,    // only digits and "," can be typed; normalised when left
-    CodeCombo, // editable pick list of codes, with the rules of a code field
-    PickList, // chosen from its list only; a text that matches no item is cleared when left
-    YesNo,    // check box stored as "Sì" or "No"
-    Date,     // read-only date: Backspace or Delete empty it, any other key (Enter too) opens
-              // the date picker, which writes under the field's caller key
-    File,     // read-only path to one document, with "Sfoglia...", "Apri" and a clear picture
-              // beside it; Backspace or Delete empty it, any other key browses
-    Hidden,   // hidden label: values the window keeps for itself
-};
-
-// One row of a member's field table: where a record field is shown and how it is typed.
-struct SchedaField {
-    const char *field;            // the record field
-    const char *control;          // the control's objectName; its highlight is "eff" + the rest
-    FieldKind kind = FieldKind::Plain;
-    QString caption = {};         // shown above the field (a check box's own text)
-    QRect geometry = {};          // in panRecord
-    QString onNew = {};           // the text of a blank new card
-    bool todayOnNew = false;      // a blank new card shows today's date
-    int maxLength = 0;            // typing limit; 0 is the record field's width
-    QStringList choices = {};     // the items of a pick list
-    QString callerKey = {};       // a date field's key with the date picker
-    QStringList buttonHints = {}; // a file field's hints: browse, open, clear
-};
-
 // A toolbar command. The family knows every command of the archive windows (picture,
 // label, hint and, where it is the family's own, the action); a member names its
 // commands in order and gives what differs. "|" starts a new group, "lblPosizione"
 // places the position between the arrows.
 struct SchedaCommand {
-    const char *name;
+    QString name;
     QString hint = {};                 // empty: the family's hint
     std::function<void()> action = {}; // empty: the family's action (none for a member's own)
     QString label = {};                // text under the picture; empty: the family's
+    bool wide = false;                 // a wide button: the picture and the label side by side
 };
 
 // A picture button beside a field (the checks, e-mail, imports).
 struct SchedaButton {
-    const char *name;
-    QRect geometry;                    // in panRecord
+    QString name;
+    QRect geometry;                    // in its panel
     QString picture;
     QString hint;
     std::function<void()> action;
+    QString panel = {};                // objectName of a panel in panRecord; empty: panRecord
+};
+
+// A section of a card shown one at a time: a panel, and in the tab row above the panels a
+// pair of pictures at one place, the blue one shown (clickable) while another section is,
+// the red one while this one is. Fields, buttons and decorations name the panel "pan" +
+// name as theirs.
+struct SchedaSection {
+    QString name;       // "Generali": panGenerali, bluGenerali, redGenerali
+    QString pictures;   // resource stem: + "_blu.svg" and + "_red.svg"
+    QString hint;       // of the blue picture
+    QString firstField; // focused when the blue picture is clicked
+    QColor background;
+};
+
+// A shape of the card drawn behind the fields: a rectangle (filled, stroked where a stroke
+// is given, with a centred text where one is given) or a picture. The mouse over it clears
+// the status line, as over the card's background.
+struct SchedaDecoration {
+    QString name;
+    QRect geometry;                    // in its panel
+    QString panel = {};                // objectName of a panel in panRecord; empty: panRecord
+    QColor fill = {};
+    QColor stroke = {};
+    QString text = {};                 // white Verdana 12, centred
+    QString picture = {};              // a resource: a picture instead of a rectangle
 };
 
 // A Save check: either a required field (its trimmed text must not be empty; else the
 // warning and the focus go to it) or a check of the member's own that reports itself and
 // answers whether the save may go on.
 struct SchedaCheck {
-    const char *control = nullptr;
+    QString control = {};
     QString message = {};
     std::function<bool()> custom = {};
 };
@@ -80,21 +78,44 @@ struct SchedaMember {
     QString objectName;                // "frmAnagrafica"
     QString title;                     // caption after " Causaria - "
     const RecordLayout *layout = nullptr;
-    QString fileName;                  // in the program folder; empty for a yearly archive (lblFile)
+    QString fileName;                  // in the program folder; empty for a yearly archive,
+                                       // whose path is the hidden lblFile (see openYear)
+    QString yearExtension;             // a yearly archive's extension: ".ser"
     QList<SchedaField> fields;
-    QStringList enterChain;            // empty: every visible field in table order
-    bool chainWraps = false;           // Enter in the last field returns to the first
+    QList<QStringList> enterChains;    // empty: every typed field in table order
+    bool chainWraps = false;           // that default chain leads from its last field to the first
     QString firstField;                // focus of a new card; empty: the chain's first
     QList<SchedaCommand> commands;
     QList<SchedaButton> buttons;
     QList<SchedaCheck> checks;
     QString readyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
     QString appendedText = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-    QStringList duplicateClears;       // controls emptied by Duplicate (with the attachment slots)
     QString attachmentKey;             // the attachment dialog's key, which also gives the window
-                                       // the six hidden slot labels; empty: no attachments
+                                       // the six hidden slot labels (emptied by New and
+                                       // Duplicate); empty: no attachments
     FolderDialogRun folderDialog = nullptr; // the folder command's dialog; none: no folder
     QString helpTitle;
     QString helpText;
     int recordHeight = 600;            // height of panRecord
+    QColor windowTop = QColor(0x40, 0x8A, 0xB3); // the window's vertical gradient
+    QColor windowBottom = Qt::white;
+    QColor cardColour = {};            // panRecord's fill; none: the family's light gradient
+    // The sections, in the order of their tabs; the first is shown by New. None: the card
+    // is one panel.
+    QList<SchedaSection> sections;
+    QRect sectionArea = {};            // the panels' place in panRecord; the tabs stand on it
+    QList<SchedaDecoration> decorations;
+
+    // The lifecycle, where the family's own steps are not all. Each may be empty.
+    // Draws the member's panels and decorations into panRecord before the fields are made
+    // (a field names its panel in its row).
+    std::function<void(QWidget *panRecord)> makeCard;
+    // Showing the window from hidden: empty starts a blank new card; else the member's own
+    // start (the deadline window's year panel), which starts a card when it is ready.
+    std::function<void()> startShown;
+    std::function<void()> onShow;        // after the start
+    std::function<void()> onClose;       // before the launcher is shown again
+    std::function<void()> beforeChecks;  // Save, before the checks
+    std::function<void()> beforeCompile; // Save, after the checks and the money fields,
+                                         // before the record is compiled from the card
 };

@@ -1,37 +1,38 @@
 #pragma once
 
 #include "common/records/RecordLayout.h"
+#include "common/fields/FieldSet.h"
 #include "common/scheda/SchedaMember.h"
 
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
-class QLineEdit;
-class ClickableLabel;
+class SchedaSections;
 
 // The archive window: one long-lived, full-screen window per archive showing one record
 // (a card) at a time, with a toolbar of picture commands, the card's position, a status
 // line with the hint of the command under the mouse, and a yellow highlight behind the
-// focused field. A member builds itself from its SchedaMember row and overrides a hook
-// where a table cannot say what it does.
+// focused field. A member builds itself from its SchedaMember row: its fields are a
+// FieldSet made from the row's table, its lifecycle steps are entries of the row.
 class TfrmScheda : public QWidget
 {
     Q_OBJECT
 public:
     ~TfrmScheda() override;
 
-    // Showing the window from hidden starts a blank new card (a restore from the task
-    // bar is not a show and keeps what was typed).
+    // Showing the window from hidden starts a blank new card, or the member's own start
+    // (a restore from the task bar is not a show and keeps what was typed).
     void setVisible(bool visible) override;
 
     // The record buffer into the controls, and the controls into a record.
     void subMostraRecord(const Record &record);
     void subCompilaRecord(Record &record) const;
-    // Every field to its default, pick lists without a pick, no position.
-    virtual void subNuovoRecord();
+    // Every field but the kept ones to its default, pick lists without a pick, no position.
+    void subNuovoRecord();
     // A record read by another window (search, lists) with its position.
     void showRecord(const Record &record, int position);
 
@@ -48,8 +49,19 @@ public:
     void cmdGuidaClick();
     void cmdEsciClick();
 
+    // A field by its control's name, as the card shows it now: what Save stores, what the
+    // print dialogs print. A check box reads "Sì" or "No".
     QString fieldText(const QString &control) const;
     void setFieldText(const QString &control, const QString &text);
+    FieldSet &fields() { return *fieldSet; }
+    const FieldSet &fields() const { return *fieldSet; }
+
+    // The archive the window works on: the member's file in the program folder, or the
+    // trimmed lblFile of a yearly archive.
+    QString archivePath() const;
+    // A yearly window's year: lblFile names the program folder + year + the member's
+    // extension, and the caption becomes " Causaria - " + title + " anno " + year.
+    void openYear(const QString &year);
 
     QWidget *panContainer = nullptr;
     QWidget *panRecord = nullptr;
@@ -62,16 +74,13 @@ protected:
     // Called once by the member's constructor, with everything that makes it the member.
     void build(SchedaMember row);
 
-    // The archive the window works on.
-    virtual QString archivePath() const;
-    // Extra work when the window is shown (after the blank new card) and closed.
-    virtual void onShow() {}
-    virtual void onClose() {}
-
     // A required field: false, after the warning and with the focus on the field, when
     // its trimmed text is empty.
-    bool requireText(const char *control, const QString &message);
+    bool requireText(const QString &control, const QString &message);
+    // Gives a field the focus and its highlight, showing its section first.
     void focusField(const QString &control);
+    // Writes the hint of a control into panInfo while the mouse moves over it.
+    void setHint(QWidget *widget, const QString &hint);
 
     const SchedaMember &member() const { return row; }
 
@@ -80,26 +89,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Bound {
-        SchedaField entry;
-        int index;          // in the record
-        QWidget *control;
-    };
-
-    void makeToolbar(QWidget *bar);
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
-    void makeField(const SchedaField &entry);
-    // A field typed in (every kind but Hidden and YesNo), with its caption and highlight.
-    QWidget *makeTypedField(const SchedaField &entry, int limit);
-    void makeFileButtons(QLineEdit *path, const SchedaField &entry);
     void makeButton(const SchedaButton &entry);
-    void wireEnterChain();
-    void setHint(QWidget *widget, const QString &hint);
-    void normaliseMoneyFields();
-    void leaveField(QWidget *control, FieldKind kind);
-    void afterKeyRelease(QWidget *control, FieldKind kind);
-    bool pickListKey(QEvent *event) const;
+    QWidget *panelOf(const QString &name) const; // a panel in panRecord; empty: panRecord
 
     // The archive steps of the commands; each reports its own failure.
     std::optional<int> recordCount() const;
@@ -107,9 +100,8 @@ private:
     int shownPosition() const; // 0 for a new card
 
     SchedaMember row;
-    QList<Bound> bound;
-    QHash<QString, int> byName; // control name to its entry in bound
-    QHash<QObject *, FieldKind> kindOf;
+    FieldSet *fieldSet = nullptr;
+    std::unique_ptr<SchedaSections> sections;
     QHash<QObject *, QString> hints;
     std::optional<Record> buffer;
 };

@@ -1,6 +1,8 @@
 // Writes an archive of 100 000 client records in a temporary folder, then counts and
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
+#include "bench_save.h"
+#include "bench_cases.h"
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
@@ -10,7 +12,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,6 +40,12 @@ int main(int argc, char **argv)
     // "causaria_bench windows N": only the client windows, on an archive of N clients.
     if (argc == 3 && qstrcmp(argv[1], "windows") == 0)
         return TimeClientWindows(QByteArray(argv[2]).toInt()) ? 0 : 1;
+    // "causaria_bench save": only one Save, with and without the synchronisation.
+    if (argc == 2 && qstrcmp(argv[1], "save") == 0)
+        return TimeSave(10000) ? 0 : 1;
+    // "causaria_bench cases": only the case window on 10 000 cases.
+    if (argc == 2 && qstrcmp(argv[1], "cases") == 0)
+        return TimeCaseWindow(10000) ? 0 : 1;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -47,7 +54,10 @@ int main(int argc, char **argv)
     using namespace SchedaCliente;
     const ArchiveFile archive(dir.filePath(QString::fromLatin1(FileName)), Layout());
 
-    // Writing: one append per record, each opening and closing the file as Save does.
+    // Writing: one append per record, each opening and closing the file as Save does, but
+    // without the synchronisation to the disk: this fills the archive for what follows, and
+    // one Save with its synchronisation is timed on its own ("causaria_bench save").
+    SetArchiveSyncForTests([](const QString &) { return true; });
     Record record(Layout());
     record.setText(Nome, QStringLiteral("Maria Letizia"));
     record.setText(CodFisc, QStringLiteral("RSSMLT80A41H501Z"));
@@ -63,7 +73,8 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    Report("append, one call per record", timer.nsecsElapsed(), Records);
+    Report("append, one call per record, no sync", timer.nsecsElapsed(), Records);
+    SetArchiveSyncForTests({});
 
     timer.restart();
     const std::optional<int> count = archive.count();
@@ -157,5 +168,6 @@ int main(int argc, char **argv)
         if (!TimeClientWindows(records))
             return 1;
     }
-    return 0;
+    std::printf("\n");
+    return TimeSave(10000) && TimeCaseWindow(10000) ? 0 : 1;
 }

@@ -153,17 +153,24 @@ double MiB(long kib)
 
 } // namespace
 
-bool TimeClientWindows(int records)
+bool MakeClientProgramFolder(const QTemporaryDir &dir, int records)
 {
-    QTemporaryDir dir;
     if (!dir.isValid())
         return false;
     SetProgramFolder(dir.path() + QLatin1Char('/'));
-    const QString archivePath = ProgramFolder() + QString::fromLatin1(FileName);
-    if (!WriteArchive(archivePath, records)) {
+    if (!WriteArchive(ProgramFolder() + QString::fromLatin1(FileName), records)) {
         std::fprintf(stderr, "cannot write the archive\n");
         return false;
     }
+    return true;
+}
+
+bool TimeClientWindows(int records)
+{
+    QTemporaryDir dir;
+    if (!MakeClientProgramFolder(dir, records))
+        return false;
+    const QString archivePath = ProgramFolder() + QString::fromLatin1(FileName);
     MessageRecorder messages;
     TMisc::SetOpenerForTests([](const QString &) {});
     const auto rawRead = [&archivePath] { RawRead(archivePath); };

@@ -6,6 +6,7 @@
 #include "common/platform/Launcher.h"
 #include "common/platform/Modal.h"
 #include "common/records/ValueTexts.h"
+#include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <span>
 
 namespace {
 
@@ -29,33 +32,7 @@ QByteArray storedAt(const QByteArray &record, int offset)
     return record.mid(offset + 1, quint8(record.at(offset)));
 }
 
-// The window, shown and active, as the launcher's tile leaves it.
-struct ClientWindow {
-    TfrmAnagrafica window;
-    ClientWindow()
-    {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-    QLineEdit *edit(const char *name) { return child<QLineEdit>(&window, name); }
-    void click(const char *name) { QTest::mouseClick(child<QWidget>(&window, name), Qt::LeftButton); }
-    QString focused() const
-    {
-        QWidget *focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
-    QString position() const { return window.lblPosizione->text(); }
-    // Replaces a field's text by typing, as a user who selects it and types over it.
-    void type(const char *name, const QString &text)
-    {
-        QLineEdit *field = edit(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-};
+using ClientWindow = ShownScheda<TfrmAnagrafica>;
 
 void writeClients(const QString &path, const QStringList &surnames)
 {
@@ -181,6 +158,34 @@ private slots:
             QCOMPARE(client.position(), QString());
             QCOMPARE(client.edit("txtCognome")->text(), QStringLiteral("Rossi"));
         }
+    }
+
+    void saveWhoseBytesMayNotBeOnTheDiskIsReportedAsFailed()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        QTest::keyClicks(client.edit("txtCognome"), "Rossi");
+        QTest::keyClicks(client.edit("txtNome"), "Mario");
+        client.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(), appended);
+        const QByteArray before = env.readFile("Clienti.pro");
+
+        SetArchiveSyncForTests([](const QString &) { return false; });
+        env.messages.clear();
+        client.type("txtNome", "Cambiato");
+        client.click("cmdSalva"); // a saved card: overwrite
+        QCOMPARE(client.position(), QStringLiteral("1"));
+        client.click("cmdNuovo");
+        QTest::keyClicks(client.edit("txtCognome"), "Bianchi");
+        QTest::keyClicks(client.edit("txtNome"), "Anna");
+        client.click("cmdSalva"); // a new card: append
+        QCOMPARE(client.position(), QString());
+        QCOMPARE(env.messages.shown.size(), 2);
+        for (const ShownMessage &message : std::as_const(env.messages.shown)) {
+            QCOMPARE(message.kind, MessageKind::Error);
+            QCOMPARE(message.text, ArchiveFailureMessage());
+        }
+        QCOMPARE(env.readFile("Clienti.pro"), before);
     }
 
     void saveChecks_data()
@@ -318,6 +323,75 @@ private slots:
             shown += highlight->isVisible() ? 1 : 0;
         QCOMPARE(shown, 1);
         QVERIFY(child<QWidget>(&client.window, "effCognome")->isVisible());
+    }
+
+    // Every field typed with a value of its own lands at its own offset, and comes back
+    // into its own control: two fields swapped in the window's table would show here.
+    void everyFieldIsStoredAtItsOwnOffsetAndShownBack()
+    {
+        struct Typed {
+            const char *control;
+            const char *value;
+            int offset;
+        };
+        static const Typed typed[] = {
+            {"txtCognome", "Cognome1", 0},          {"txtNome", "Nome2", 51},
+            {"txtCodFisc", "CF3", 102},             {"txtSesso", "F", 119},
+            {"txtDataNasc", "05/05/1955", 121},     {"txtComuneNasc", "Nascita6", 132},
+            {"txtProvNasc", "RM", 183},             {"txtIva", "88888888", 186},
+            {"txtIndirizzo", "Via9", 198},          {"txtCap", "10101", 249},
+            {"txtComuneRes", "Residenza11", 255},   {"txtProvRes", "MI", 306},
+            {"txtStato", "Stato13", 309},           {"txtFamiliari", "Familiari14", 360},
+            {"txtRecapito", "Recapito15", 611},     {"txtTelCasa", "Casa16", 662},
+            {"txtTelCel", "Cel17", 713},            {"txtTelUff", "Uff18", 764},
+            {"txtFax", "Fax19", 815},               {"txtEmail", "e20@x.it", 866},
+            {"txtQualifiche", "Titolo21", 917},     {"txtProfessione", "Professione22", 1168},
+            {"txtIban", "IT23", 1219},              {"txtIntestatario", "Intestatario24", 1247},
+            {"txtBanca", "Banca25", 1298},          {"txtCarta", "2626", 1349},
+            {"txtScadeCarta", "27/2027", 1400},     {"txtProdotti", "Servizi28", 1411},
+            {"txtPagamento", "Pagamento29", 1662},  {"txtNote", "Note30", 1783},
+            {"txtTipoDoc", "Tipo31", 2034},         {"txtNumDoc", "Numero32", 2085},
+            {"txtEnteRil", "Ente33", 2136},         {"txtDataRil", "03/04/2034", 2187},
+            {"txtDataSca", "03/05/2035", 2198},     {"txtCodice", "Codice36", 2209},
+            {"txtCategoria", "Categoria37", 2240},  {"txtZona", "Ditta38", 2291},
+            {"txtAcquisto", "Acquisto39", 2342},    {"txtDecorrenza", "01/04/2040", 2393},
+            {"txtScadenza", "01/04/2041", 2404},    {"txtPreavviso", "42", 2415},
+            {"txtTotale", "43,00", 2419},           {"txtFrazionamento", "Frazionamento44", 2435},
+            {"txtRata", "45,00", 2486},
+        };
+        static const Typed slotLabels[] = {
+            {"lblFile01", "/f/46", 2537}, {"lblFile02", "/f/47", 2788}, {"lblFile03", "/f/48", 3039},
+            {"lblDesc01", "Desc49", 3290}, {"lblDesc02", "Desc50", 3541}, {"lblDesc03", "Desc51", 3792},
+        };
+        TestEnvironment env;
+        ClientWindow client;
+        for (const Typed &field : typed) {
+            QWidget *control = child<QWidget>(&client.window, field.control);
+            if (auto *combo = qobject_cast<QComboBox *>(control)) {
+                combo->setFocus();
+                QTest::keyClicks(combo, field.value);
+            } else {
+                client.type(field.control, QString::fromUtf8(field.value));
+            }
+        }
+        for (const Typed &slot : slotLabels)
+            child<QLabel>(&client.window, slot.control)->setText(QString::fromUtf8(slot.value));
+        client.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(), appended);
+
+        const QByteArray bytes = env.readFile("Clienti.pro");
+        QCOMPARE(bytes.size(), 4043);
+        for (std::span<const Typed> fields : {std::span<const Typed>(typed), std::span<const Typed>(slotLabels)}) {
+            for (const Typed &field : fields)
+                QVERIFY2(storedAt(bytes, field.offset) == QByteArray(field.value), field.control);
+        }
+
+        client.click("cmdNuovo");
+        client.click("cmdPrimo");
+        for (const Typed &field : typed)
+            QVERIFY2(client.window.fieldText(field.control) == QString::fromUtf8(field.value), field.control);
+        for (const Typed &slot : slotLabels)
+            QCOMPARE(child<QLabel>(&client.window, slot.control)->text(), QString::fromUtf8(slot.value));
     }
 
     // Records written by a damaged or foreign file: every byte value in the texts and

@@ -4,6 +4,7 @@
 #include "common/records/ArchiveFile.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Modal.h"
+#include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -161,7 +162,7 @@ private slots:
         TfrmAnagrafica client;
         bool closed = false;
         OpenDueList(client, [&](QDialog &list) {
-            DoubleClickLine(&list, 1); // Neri
+            DoubleClickRow(list, 1); // Neri
             closed = !list.isVisible();
         });
         QVERIFY(closed);
@@ -196,7 +197,7 @@ private slots:
         OpenDueList(client, [&](QDialog &list) {
             QVERIFY(QFile::remove(env.path(FileName)));
             QVERIFY(QDir(env.folder()).mkdir(FileName));
-            DoubleClickLine(&list, 0);
+            DoubleClickRow(list, 0);
             closed = !list.isVisible();
         });
         QVERIFY(closed);

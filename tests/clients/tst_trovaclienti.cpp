@@ -4,6 +4,7 @@
 #include "common/records/ArchiveFile.h"
 #include "common/platform/Modal.h"
 #include "tests/support/PrintCapture.h"
+#include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -33,11 +34,6 @@ void Append(const TestEnvironment &env, const Client &client)
     record.setText(Recapito, client.recapito);
     record.setText(Note, client.note);
     QVERIFY(ArchiveFile(env.path("Clienti.pro"), Layout()).append(record));
-}
-
-void Cerca(QDialog &dialog)
-{
-    QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
 }
 
 // Opens the client search with key and runs drive inside it.
@@ -217,7 +213,7 @@ private slots:
             QTest::keyClicks(child<QLineEdit>(&dialog, "txtNome"), "ssandro");
             Cerca(dialog);
             QCOMPARE(ListedLines(&dialog).size(), 1);
-            DoubleClickLine(&dialog, 0);
+            DoubleClickRow(dialog, 0);
             closed = !dialog.isVisible();
         });
         QVERIFY(closed);
@@ -250,7 +246,7 @@ private slots:
         SetModalDriverForTests([&](QDialog &dialog) {
             key = child<QLabel>(&dialog, "lblMemory")->text();
             Cerca(dialog);
-            DoubleClickLine(&dialog, 1); // Bruni, then the two equal Neri lines
+            DoubleClickRow(dialog, 1); // Bruni, then the two equal Neri lines
         });
         QTest::mouseClick(child<QWidget>(&window, "cmdTrova"), Qt::LeftButton);
         SetModalDriverForTests({});
@@ -289,7 +285,7 @@ private slots:
                 QVERIFY(QDir(env.folder()).mkdir("Clienti.pro"));
             }
             if (selected) {
-                DoubleClickLine(&dialog, 0);
+                DoubleClickRow(dialog, 0);
             } else {
                 auto *list = child<QListView>(&dialog, "lstRecords");
                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));

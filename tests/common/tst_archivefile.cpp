@@ -162,8 +162,8 @@ private slots:
 
     void writeThatDoesNotReachTheDiskIsAFailure()
     {
-        // A file-size limit makes the write fail the way a full disk does: the record
-        // sits in the file's buffer and the flush finds no room for it.
+        // A file-size limit makes the write fail the way a full disk does: part of the
+        // record finds room, the rest does not.
         TestEnvironment env;
         env.writeFile("a.pro", TinyBytes("A1", "x"));
         const ArchiveFile archive(env.path("a.pro"), Tiny());
@@ -178,6 +178,82 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
         QCOMPARE(position, std::optional<int>());
         QCOMPARE(archive.count(), std::optional<int>(1));
+    }
+
+    void overwriteThatFailsPartWayLeavesTheRecordAsItWas_data()
+    {
+        // Three records of 9 bytes; the file-size limit makes the write stop where a full
+        // copy-on-write disk would.
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("limit inside the last record") << 3 << 22;
+        QTest::newRow("limit on the last record's first byte") << 3 << 18;
+        QTest::newRow("limit inside a middle record") << 2 << 13;
+    }
+    void overwriteThatFailsPartWayLeavesTheRecordAsItWas()
+    {
+        QFETCH(int, position);
+        QFETCH(int, limit);
+        TestEnvironment env;
+        const QByteArray before = TinyBytes("A1", "x") + TinyBytes("B2", "y") + TinyBytes("C3", "w");
+        env.writeFile("a.pro", before);
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        {
+            FileSizeLimit small(limit);
+            QVERIFY(!archive.overwrite(position, TinyRecord("ZZ", "zzzzz")));
+        }
+        QCOMPARE(env.readFile("a.pro"), before);
+        QCOMPARE(ScanCodes(archive), QStringList({"1:A1", "2:B2", "3:C3"}));
+    }
+
+    void writesAreSynchronisedWhileTheFileIsStillHeld()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        // At each synchronisation: what was synchronised, the archive's size, and
+        // whether another copy could have taken the file.
+        QStringList synced;
+        SetArchiveSyncForTests([&](const QString &path) {
+            QFile other(archive.path());
+            const bool held = other.open(QIODevice::ReadOnly) && ::flock(other.handle(), LOCK_SH | LOCK_NB) != 0;
+            synced << QFileInfo(path).fileName() + QLatin1Char(' ') + QString::number(QFileInfo(archive.path()).size())
+                          + (held ? " held" : " free");
+            return true;
+        });
+        QCOMPARE(archive.append(TinyRecord("A1", "x")), std::optional<int>(1));
+        const QString folder = QFileInfo(QFileInfo(archive.path()).absolutePath()).fileName();
+        QCOMPARE(synced, QStringList({"a.pro 9 held", folder + " 9 held"})); // a new file's name too
+        synced.clear();
+        QCOMPARE(archive.append(TinyRecord("B2", "y")), std::optional<int>(2));
+        QVERIFY(archive.overwrite(1, TinyRecord("C3", "z")));
+        QCOMPARE(synced, QStringList({"a.pro 18 held", "a.pro 18 held"}));
+        synced.clear();
+        QVERIFY(archive.count() && archive.read(1) && archive.scan([](int, const RecordView &) { return ArchiveFile::Step::Next; }));
+        QVERIFY(synced.isEmpty()); // reading writes nothing
+    }
+
+    void failedSynchronisationIsAFailedWriteThatLeavesTheArchiveAsItWas()
+    {
+        TestEnvironment env;
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        // Only the new file's folder fails: the record goes with the failure.
+        SetArchiveSyncForTests([](const QString &path) { return path.endsWith(QLatin1String(".pro")); });
+        QCOMPARE(archive.append(TinyRecord("A1", "x")), std::optional<int>());
+        QCOMPARE(archive.count(), std::optional<int>(0));
+
+        SetArchiveSyncForTests({});
+        QVERIFY(archive.append(TinyRecord("A1", "x")));
+        QVERIFY(archive.append(TinyRecord("B2", "y")));
+        const QByteArray before = env.readFile("a.pro");
+        int attempts = 0;
+        SetArchiveSyncForTests([&attempts](const QString &) {
+            ++attempts;
+            return false;
+        });
+        QCOMPARE(archive.append(TinyRecord("C3", "z")), std::optional<int>());
+        QVERIFY(!archive.overwrite(2, TinyRecord("D4", "w")));
+        QCOMPARE(env.readFile("a.pro"), before);
+        QCOMPARE(attempts, 3); // the old record written back was synchronised too
     }
 
     void recordOfAnotherKindIsRefused()

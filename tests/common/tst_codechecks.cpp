@@ -36,6 +36,44 @@ private slots:
         QCOMPARE(CheckCF(code), valid);
     }
 
+    // The published tables of the check character, entry by entry: each character is
+    // placed once in an odd and once in an even position of a code otherwise made of
+    // "0" (worth 1 in odd positions and 0 in even ones), and the only check character
+    // accepted is the letter of the remainder (0 = A to 25 = Z) of the sum modulo 26.
+    void fiscalCodeCharacterValues_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("odd");
+        QTest::addColumn<int>("even");
+        const struct {
+            const char *character;
+            int odd;
+            int even;
+        } published[] = {
+            {"0", 1, 0}, {"1", 0, 1}, {"2", 5, 2}, {"3", 7, 3}, {"4", 9, 4}, {"5", 13, 5}, {"6", 15, 6},
+            {"7", 17, 7}, {"8", 19, 8}, {"9", 21, 9}, {"A", 1, 0}, {"B", 0, 1}, {"C", 5, 2}, {"D", 7, 3},
+            {"E", 9, 4}, {"F", 13, 5}, {"G", 15, 6}, {"H", 17, 7}, {"I", 19, 8}, {"J", 21, 9}, {"K", 2, 10},
+            {"L", 4, 11}, {"M", 18, 12}, {"N", 20, 13}, {"O", 11, 14}, {"P", 3, 15}, {"Q", 6, 16},
+            {"R", 8, 17}, {"S", 12, 18}, {"T", 14, 19}, {"U", 16, 20}, {"V", 10, 21}, {"W", 22, 22},
+            {"X", 25, 23}, {"Y", 24, 24}, {"Z", 23, 25}
+        };
+        for (const auto &entry : published)
+            QTest::newRow(entry.character) << QString::fromLatin1(entry.character) << entry.odd << entry.even;
+    }
+    void fiscalCodeCharacterValues()
+    {
+        QFETCH(QString, character);
+        QFETCH(int, odd);
+        QFETCH(int, even);
+        const QString checkLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        // Seven "0" in odd positions besides the character, seven in even positions.
+        const QString inOdd = character + QString(14, QLatin1Char('0'));
+        QVERIFY(CheckCF(inOdd + checkLetters.at((odd + 7) % 26)));
+        // Eight "0" in odd positions, six in even positions besides the character.
+        const QString inEven = QLatin1Char('0') + character + QString(13, QLatin1Char('0'));
+        QVERIFY(CheckCF(inEven + checkLetters.at((even + 8) % 26)));
+    }
+
     void vatNumber_data()
     {
         QTest::addColumn<QString>("number");

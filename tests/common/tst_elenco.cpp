@@ -4,6 +4,7 @@
 #include "common/platform/ProgramFolder.h"
 #include "common/lists/TfrmElenco.h"
 #include "tests/support/CutShortArchive.h"
+#include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ private slots:
             shown = ListedLines(&dialog);
             QVERIFY(!dialog.findChild<QLabel *>("lblTrovate"));
             QCOMPARE(QApplication::focusWidget(), child<QWidget>(&dialog, "txtTrova"));
-            DoubleClickLine(&dialog, 2);
+            DoubleClickRow(dialog, 2);
             QVERIFY(!dialog.isVisible());
             QCOMPARE(ListedLines(&dialog).size(), 0);
         });
@@ -167,7 +168,7 @@ private slots:
             QVERIFY(env.messages.shown.isEmpty());
             QVERIFY(QFile::remove(env.path("Clienti.pro")));
             QVERIFY(QDir(env.folder()).mkdir("Clienti.pro"));
-            DoubleClickLine(&dialog, 1);
+            DoubleClickRow(dialog, 1);
             closed = !dialog.isVisible();
         });
         QVERIFY(closed);

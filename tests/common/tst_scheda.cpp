@@ -1,6 +1,7 @@
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/platform/Clock.h"
+#include "common/platform/Launcher.h"
 #include "common/platform/Modal.h"
 #include "common/scheda/TfrmScheda.h"
 #include "tests/support/TestSupport.h"
@@ -21,7 +22,7 @@ namespace {
 #define TEST_RECORD(FIELD)                                                                                       \
     FIELD(Codice, 10) FIELD(Mese, 10) FIELD(Importo, 15) FIELD(Fatto, 2) FIELD(Nota, 20) FIELD(Data, 10)         \
     FIELD(Copia, 250) FIELD(File01, 250) FIELD(File02, 250) FIELD(File03, 250) FIELD(Desc01, 250)                \
-    FIELD(Desc02, 250) FIELD(Desc03, 250)
+    FIELD(Desc02, 250) FIELD(Desc03, 250) FIELD(Ufficio, 20) FIELD(Chiave, 40)
 enum Field : int { TEST_RECORD(CAUSARIA_FIELD_INDEX) FieldCount };
 constexpr FieldSpec table[] = {TEST_RECORD(CAUSARIA_FIELD_SPEC)};
 
@@ -34,28 +35,59 @@ const RecordLayout &testLayout()
 class TfrmProva : public TfrmScheda
 {
 public:
-    TfrmProva()
+    // The lifecycle steps run, in order.
+    QStringList steps;
+
+    explicit TfrmProva(bool startPanel = false)
     {
         SchedaMember prova;
         prova.objectName = QStringLiteral("frmProva");
         prova.title = QStringLiteral("Prova");
         prova.layout = &testLayout();
         prova.fields = {
-            {"Codice", "txtCodice", FieldKind::Plain, "Codice:", QRect(16, 30, 100, 24)},
+            {.field = "Codice", .kind = FieldKind::Plain, .caption = "Codice:", .geometry = QRect(16, 30, 100, 24),
+             .onDuplicate = {DuplicateRule::Empty}},
             {.field = "Data", .control = "txtData", .kind = FieldKind::Date, .caption = "Data:",
-             .geometry = QRect(16, 140, 100, 24), .todayOnNew = true, .callerKey = "dataprova"},
+             .geometry = QRect(16, 140, 100, 24), .todayOnNew = true, .callerKey = "dataprova",
+             .onDuplicate = {DuplicateRule::Today}},
             {.field = "Copia", .control = "txtCopia", .kind = FieldKind::File, .caption = "Copia:",
              .geometry = QRect(130, 140, 300, 24),
-             .buttonHints = {"Seleziona il file.", "Apri il file.", "Cancella il file."}},
+             .buttonHints = {"Seleziona il file.", "Apri il file.", "Cancella il file."},
+             .onDuplicate = {DuplicateRule::Empty}},
             {"Mese", "txtMese", FieldKind::PickList, "Mese:", QRect(130, 30, 120, 24), {}, false, 0,
              {"Gennaio", "Febbraio"}},
             {"Importo", "txtImporto", FieldKind::Money, "Importo:", QRect(270, 30, 100, 24), "0,00"},
-            {"Fatto", "chkFatto", FieldKind::YesNo, "Fatto", QRect(16, 80, 100, 24)},
+            {.field = "Fatto", .control = "chkFatto", .kind = FieldKind::YesNo, .caption = "Fatto",
+             .geometry = QRect(0, 0, 100, 24), .hint = "Spunta questa casella se fatto.", .panel = "panDati"},
             {"Nota", "lblNota", FieldKind::Hidden},
+            {.field = "Ufficio", .control = "lblUfficio", .kind = FieldKind::Hidden, .keptOnNew = true,
+             .onDuplicate = {DuplicateRule::Text, "Sede"}},
+            {.field = "Chiave", .control = "lblChiave", .kind = FieldKind::Hidden},
+        };
+        prova.makeCard = [](QWidget *card) {
+            auto *panel = new QWidget(card);
+            panel->setObjectName("panDati");
+            panel->setGeometry(16, 80, 300, 30);
+        };
+        prova.buttons = {{.name = "btnFatto", .geometry = QRect(110, 0, 24, 24), .picture = ":/pictures/btn_controlla.svg",
+                          .hint = "Controlla.", .action = {}, .panel = "panDati"}};
+        prova.yearExtension = QStringLiteral(".prv");
+        prova.onShow = [this] { steps << "show"; };
+        prova.onClose = [this] { steps << "close"; };
+        if (startPanel)
+            prova.startShown = [this] { steps << "start panel"; };
+        // The key is built from the card at Save, after the checks and the money field.
+        prova.beforeChecks = [this] { steps << "before checks"; };
+        prova.beforeCompile = [this] {
+            steps << "before compile";
+            setFieldText("lblChiave", fieldText("txtCodice") + "-" + fieldText("txtImporto"));
         };
         prova.commands = {{"cmdNuovo"}, {"cmdDuplica"}, {"cmdSalva"}, {"cmdPrimo"}, {"lblPosizione"}, {"cmdUltimo"}};
-        prova.checks = {{"txtImporto", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo.")}};
-        prova.duplicateClears = {QStringLiteral("txtCodice"), QStringLiteral("txtCopia")};
+        prova.checks = {{"txtImporto", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo.")},
+                        {.custom = [this] {
+                             steps << "check";
+                             return true;
+                         }}};
         prova.attachmentKey = QStringLiteral("prova");
         prova.recordHeight = 200;
         build(std::move(prova));
@@ -258,6 +290,79 @@ private slots:
         QTest::mouseClick(child<QWidget>(&window, "cmdSalva"), Qt::LeftButton);
         QCOMPARE(env.messages.lastText(), QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo."));
         QCOMPARE(env.readFile("2024.prv").size(), 0);
+    }
+
+    void lifecycleStepsRunFromTheRow()
+    {
+        TestEnvironment env;
+        SetLauncher([] {});
+        FixClock(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
+        TfrmProva window;
+        window.openYear("2024");
+        QCOMPARE(window.lblFile->text(), env.path("2024.prv"));
+        QCOMPARE(window.archivePath(), env.path("2024.prv"));
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Causaria - Prova anno 2024"));
+        QVERIFY(showActive(window));
+        QCOMPARE(window.steps, QStringList({"show"}));
+
+        // A kept field survives New; the key is built at Save from the normalised amount.
+        window.setFieldText("lblUfficio", "Roma");
+        window.setFieldText("txtCodice", "A1");
+        window.setFieldText("txtImporto", "12");
+        QTest::mouseClick(child<QWidget>(&window, "cmdNuovo"), Qt::LeftButton);
+        QCOMPARE(window.fieldText("lblUfficio"), QStringLiteral("Roma"));
+        QCOMPARE(window.fieldText("txtCodice"), QString());
+        window.setFieldText("txtCodice", "A1");
+        window.setFieldText("txtImporto", "12");
+        window.steps.clear();
+        QTest::mouseClick(child<QWidget>(&window, "cmdSalva"), Qt::LeftButton);
+        QCOMPARE(window.steps, QStringList({"before checks", "check", "before compile"}));
+        const Record saved = *ArchiveFile(env.path("2024.prv"), testLayout()).read(1);
+        QCOMPARE(saved.text(Chiave), QStringLiteral("A1-12,00"));
+        QCOMPARE(saved.text(Ufficio), QStringLiteral("Roma"));
+
+        // Duplicate: today's date, a given text, an emptied field, the rest kept.
+        window.setFieldText("txtData", "01/01/2020");
+        window.setFieldText("txtImporto", "7,00");
+        QTest::mouseClick(child<QWidget>(&window, "cmdDuplica"), Qt::LeftButton);
+        QCOMPARE(window.fieldText("txtData"), QStringLiteral("10/05/2024"));
+        QCOMPARE(window.fieldText("lblUfficio"), QStringLiteral("Sede"));
+        QCOMPARE(window.fieldText("txtCodice"), QString());
+        QCOMPARE(window.fieldText("txtImporto"), QStringLiteral("7,00"));
+
+        // A failed check stops the Save before the record is built.
+        window.steps.clear();
+        window.setFieldText("txtImporto", "");
+        QTest::mouseClick(child<QWidget>(&window, "cmdSalva"), Qt::LeftButton);
+        QCOMPARE(window.steps, QStringList({"before checks"}));
+
+        window.close();
+        QCOMPARE(window.steps.last(), QStringLiteral("close"));
+        SetLauncher({});
+    }
+
+    void aMemberStartReplacesTheBlankCardOnShow()
+    {
+        TestEnvironment env;
+        TfrmProva window(true);
+        window.setFieldText("txtCodice", "rimasto");
+        QVERIFY(showYear(window, env));
+        QCOMPARE(window.steps, QStringList({"start panel", "show"}));
+        QCOMPARE(window.fieldText("txtCodice"), QStringLiteral("rimasto"));
+    }
+
+    void fieldsAndButtonsStandInTheMembersPanelWithTheirHints()
+    {
+        TestEnvironment env;
+        TfrmProva window;
+        QVERIFY(showActive(window));
+        // Both stand in the member's own panel.
+        QCOMPARE(child<QWidget>(&window, "chkFatto")->parentWidget()->objectName(), QStringLiteral("panDati"));
+        QCOMPARE(child<QWidget>(&window, "btnFatto")->parentWidget()->objectName(), QStringLiteral("panDati"));
+        QTest::mouseMove(child<QWidget>(&window, "chkFatto"));
+        QCOMPARE(window.panInfo->text(), QStringLiteral("Spunta questa casella se fatto."));
+        QTest::mouseMove(window.panRecord, QPoint(5, 5));
+        QCOMPARE(window.panInfo->text(), QString());
     }
 };
 

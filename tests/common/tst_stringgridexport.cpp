@@ -22,8 +22,8 @@ const QByteArray Head =
     "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
 
 const QByteArray HeaderRow =
-    "<tr><td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=250>Citt\xE0</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=200>Note</td></tr>";
+    "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0</td>"
+    "<td style=\"text-align: left; font-weight: bold;\" width=200>Note</td></tr>";
 
 const QByteArray Tail = "</table></body></html>";
 

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/platform/Clock.h"
+#include "common/records/ArchiveFile.h"
 #include "common/platform/FileDialog.h"
 #include "common/platform/Misc.h"
 #include "common/platform/Modal.h"
@@ -8,10 +9,13 @@
 
 #include <QFile>
 #include <QAbstractItemView>
-#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 TestEnvironment::TestEnvironment()
 {
@@ -30,6 +34,7 @@ TestEnvironment::~TestEnvironment()
     SetModalDriverForTests({});
     SetFileChooserForTests({});
     FixClock(QDateTime());
+    SetArchiveSyncForTests({});
 }
 
 QString TestEnvironment::folder() const
@@ -71,6 +76,29 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+bool MakeUnreadableFile(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    bool bound = false;
+    if (name.size() < qsizetype(sizeof address.sun_path)) {
+        qstrcpy(address.sun_path, name.constData());
+        bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ::close(fd);
+    return bound;
+}
+
+bool IsUnreadableFile(const QString &path)
+{
+    struct stat info{};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
 QStringList ListedLines(QWidget *dialog)
 {
     QStringList lines;
@@ -80,13 +108,4 @@ QStringList ListedLines(QWidget *dialog)
             lines.append(model->index(i, 0).data().toString());
     }
     return lines;
-}
-
-void DoubleClickLine(QWidget *dialog, int row)
-{
-    auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("lstRecords"));
-    QVERIFY(list);
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
