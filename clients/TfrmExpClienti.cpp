@@ -11,7 +11,9 @@ using namespace SchedaCliente;
 
 QString FullName(const RecordView &client)
 {
-    return TrimText(client.text(Cognome) + QLatin1Char(' ') + client.text(Nome));
+    const QString joined = client.text(Cognome) + QLatin1Char(' ') + client.text(Nome);
+    const QStringView trimmed = TrimmedView(joined);
+    return trimmed.size() == joined.size() ? joined : trimmed.toString();
 }
 
 QList<EsportaColumn> Columns()

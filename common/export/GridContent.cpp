@@ -31,7 +31,10 @@ void GridRows::addCell(QByteArrayView windows1252)
 
 void GridRows::addCell(QStringView text)
 {
-    addCell(QByteArrayView(EncodeWindows1252(text)));
+    // Encoded in place: never more bytes than the text has units.
+    const char *end = EncodeWindows1252(text, room(size_t(text.size())));
+    m_used = size_t(end - m_bytes.data());
+    m_bounds.push_back(quint32(m_used));
 }
 
 QByteArrayView GridRows::rowBytes(qsizetype row) const

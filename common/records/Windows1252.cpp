@@ -58,9 +58,14 @@ void AppendWindows1252(QByteArray &bytes, QStringView text)
     // Never more bytes than UTF-16 units: written in place, then cut to what was written.
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
-    char *out = bytes.data() + start;
+    const char *end = EncodeWindows1252(text, bytes.data() + start);
+    bytes.truncate(end - bytes.constData());
+}
+
+char *EncodeWindows1252(QStringView text, char *out)
+{
     ForEachCharacter(text, [&out](int byte) { *out++ = byte < 0 ? '?' : char(byte); });
-    bytes.truncate(out - bytes.constData());
+    return out;
 }
 
 QString DecodeWindows1252(QByteArrayView bytes)

@@ -13,6 +13,8 @@ QByteArray EncodeWindows1252(QStringView text);
 // The same bytes added at the end of bytes, for a writer that encodes piece by piece
 // (a surrogate pair must not be split between two pieces).
 void AppendWindows1252(QByteArray &bytes, QStringView text);
+// Encodes into room for text.size() bytes at out; gives the end of what it wrote.
+char *EncodeWindows1252(QStringView text, char *out);
 QString DecodeWindows1252(QByteArrayView bytes);
 // Decodes into room for bytes.size() characters at out; gives the end of what it wrote.
 QChar *DecodeWindows1252(QByteArrayView bytes, QChar *out);
