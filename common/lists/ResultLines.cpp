@@ -44,9 +44,21 @@ const std::array<char16_t, 256> &LoweredCharOfByte()
     return table;
 }
 
-const std::array<char16_t, 256> &FoldedCharOfByte()
+// Each byte of the code page as the rank of its folded character among all of them,
+// from 1: ranks compare as the folded characters' codes do (a and A share one), and fit
+// in a byte, so that sixteen characters of a line pack into two numbers.
+const std::array<unsigned char, 256> &SortRankOfByte()
 {
-    static const std::array<char16_t, 256> table = CharOfByte(FoldAZ);
+    static const std::array<unsigned char, 256> table = [] {
+        const std::array<char16_t, 256> folded = CharOfByte(FoldAZ);
+        std::array<char16_t, 256> codes = folded;
+        std::sort(codes.begin(), codes.end());
+        const auto distinct = std::unique(codes.begin(), codes.end());
+        std::array<unsigned char, 256> ranks{};
+        for (size_t b = 0; b < 256; ++b)
+            ranks[b] = static_cast<unsigned char>(std::lower_bound(codes.begin(), distinct, folded[b]) - codes.begin() + 1);
+        return ranks;
+    }();
     return table;
 }
 
@@ -215,10 +227,10 @@ void LineList::append(const ResultColumns &columns, const RecordView &record)
 namespace {
 
 // A line in the sort: its place in the list before the sort, and its key at the depth
-// reached: the next eight characters folded and packed into two numbers (high character
-// first, so that the numbers compare as the characters' codes do), with how much of the
-// line is left from that depth (at most nine: more than the eight packed). Small, as the
-// sort moves entries about many times.
+// reached: the ranks of its next sixteen characters packed into two numbers (first
+// character highest, so that the numbers compare as the characters do), with how much
+// of the line is left from that depth (at most seventeen: more than the sixteen
+// packed). Small, as the sort moves entries about many times.
 struct SortEntry {
     quint64 head;
     quint64 next;
@@ -235,17 +247,22 @@ struct SortLines {
 
 void PackAt(SortEntry &entry, const SortLines &lines, quint32 depth)
 {
-    const std::array<char16_t, 256> &folded = FoldedCharOfByte();
+    const std::array<unsigned char, 256> &rank = SortRankOfByte();
     const unsigned char *line = lines.text + lines.start[entry.place];
     const quint32 length = lines.length[entry.place];
-    const auto unit = [&](quint32 at) -> quint64 { return at < length ? folded[line[at]] : 0; };
-    entry.head = unit(depth) << 48 | unit(depth + 1) << 32 | unit(depth + 2) << 16 | unit(depth + 3);
-    entry.next = unit(depth + 4) << 48 | unit(depth + 5) << 32 | unit(depth + 6) << 16 | unit(depth + 7);
-    entry.left = std::min<quint32>(length > depth ? length - depth : 0, 9);
+    const auto pack = [&](quint32 from) {
+        quint64 packed = 0;
+        for (quint32 at = from; at < from + 8; ++at)
+            packed = packed << 8 | (at < length ? rank[line[at]] : 0);
+        return packed;
+    };
+    entry.head = pack(depth);
+    entry.next = pack(depth + 8);
+    entry.left = std::min<quint32>(length > depth ? length - depth : 0, 17);
 }
 
-// Sorts by eight characters at a time: the lines that still agree are sorted again by
-// their next eight, and only those. Two lines agree with equal characters and equal
+// Sorts by sixteen characters at a time: the lines that still agree are sorted again by
+// their next sixteen, and only those. Two lines agree with equal characters and equal
 // "left": a line that ends within the packed characters (the rest packed as zeros) comes
 // before a longer one, which is the order of a beginning before the longer line.
 void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 depth)
@@ -274,8 +291,8 @@ void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 
         SortEntry *after = run + 1;
         while (after != end && agree(*run, *after))
             ++after;
-        if (after - run > 1 && run->left > 8)
-            SortFrom(run, after, lines, depth + 8);
+        if (after - run > 1 && run->left > 16)
+            SortFrom(run, after, lines, depth + 16);
         run = after;
     }
 }
@@ -284,9 +301,9 @@ void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 
 
 void LineList::sort()
 {
-    // Lines are compared eight characters at a time, folded and packed into numbers, and
-    // each character is folded at most once: a sort compares lines many times, and the
-    // lines of one archive often share long beginnings.
+    // Lines are compared sixteen characters at a time, ranked and packed into numbers,
+    // and each character is ranked at most once: a sort compares lines many times, and
+    // the lines of one archive often share long beginnings.
     const size_t count = size_t(size());
     SortLines lines{reinterpret_cast<const unsigned char *>(m_text.constData()), {}, {}};
     lines.start.reserve(count);

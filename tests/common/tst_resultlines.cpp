@@ -85,6 +85,11 @@ private slots:
         QTest::newRow("underscore before accented") << "_abc" << "Àbc" << true << false;
         QTest::newRow("beginning before longer") << "Ross" << "rossi" << true << false;
         QTest::newRow("first difference decides") << "Bianchi Z" << "bianco A" << true << false;
+        // Long lines are compared in stretches: the same order past the first ones.
+        QTest::newRow("difference past sixteen") << "Abcdefghijklmnopq r" << "ABCDEFGHIJKLMNOPQ s" << true << false;
+        QTest::newRow("beginning past sixteen") << "Abcdefghijklmnopqrst" << "abcdefghijklmnopqrstu" << true << false;
+        QTest::newRow("case only past sixteen") << "Abcdefghijklmnopqrst" << "ABCDEFGHIJKLMNOPQRST" << false << false;
+        QTest::newRow("by code, not by byte") << "Abcdefghijklmnopq\u00C0" << "Abcdefghijklmnopq\u20AC" << true << false;
     }
     void order()
     {
