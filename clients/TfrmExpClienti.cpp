@@ -4,16 +4,25 @@
 #include "common/records/ArchiveFile.h"
 #include "common/help/HelpTopics.h"
 #include "common/records/TextRoutines.h"
+#include "common/records/Windows1252.h"
+
+#include <QVarLengthArray>
 
 namespace {
 
 using namespace SchedaCliente;
 
+// Surname, a blank, first name, trimmed as one: joined in the code page and decoded once,
+// as every row of a large archive's grid makes it.
 QString FullName(const RecordView &client)
 {
-    const QString joined = client.text(Cognome) + QLatin1Char(' ') + client.text(Nome);
-    const QStringView trimmed = TrimmedView(joined);
-    return trimmed.size() == joined.size() ? joined : trimmed.toString();
+    const QByteArrayView surname = client.bytes(Cognome);
+    const QByteArrayView name = client.bytes(Nome);
+    QVarLengthArray<char, 128> joined;
+    joined.append(surname.data(), surname.size());
+    joined.append(' ');
+    joined.append(name.data(), name.size());
+    return DecodeWindows1252(TrimmedBytes(QByteArrayView(joined.constData(), joined.size())));
 }
 
 QList<EsportaColumn> Columns()
