@@ -3,6 +3,8 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "protocol/TfrmExpProtocollo.h"
+#include "protocol/TfrmRiepProtocollo.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
@@ -23,6 +25,8 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::RiepProtocollo, RiepProtocolloHelpText()},
+        {HelpTopic::ExpProtocollo, ExpProtocolloHelpText()},
     };
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+// Protocol entries written straight to a year's archive, and the grid windows' grid
+// read back as it shows.
+
+#include "common/export/TfrmEsporta.h"
+#include "common/records/ArchiveFile.h"
+#include "protocol/SchedaProtocollo.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTableWidget>
+
+namespace protocolfixture {
+
+using namespace SchedaProtocollo;
+using Fields = QList<std::pair<Field, QString>>;
+
+inline const QString Year = QStringLiteral("2026.prt");
+
+inline Record Entry(const Fields &fields)
+{
+    Record record(Layout());
+    for (const auto &[field, text] : fields)
+        record.setText(field, text);
+    return record;
+}
+
+inline void Append(const QString &archive, const Fields &fields)
+{
+    QVERIFY(ArchiveFile(archive, Layout()).append(Entry(fields)).has_value());
+}
+
+// An entry known by its number, registered on a date.
+inline void AppendDated(const QString &archive, const QString &numero, const QString &dataReg)
+{
+    Append(archive, {{Numero, numero}, {DataReg, dataReg}, {Tipologia, QStringLiteral("Interna")}});
+}
+
+// The grid as it shows, row by row; "N." first when asked.
+inline QList<QStringList> GridRows(const TfrmEsporta &window, bool withNumber = false)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < window.grdRecords->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = withNumber ? 0 : 1; column < window.grdRecords->columnCount(); ++column)
+            cells.append(window.grdRecords->item(row, column)->text());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// One column of the grid, top to bottom.
+inline QStringList GridColumn(const TfrmEsporta &window, const QString &name)
+{
+    QStringList cells;
+    const int column = window.columnIndex(name);
+    for (int row = 0; row < window.grdRecords->rowCount(); ++row)
+        cells.append(window.grdRecords->item(row, column)->text());
+    return cells;
+}
+
+} // namespace protocolfixture
