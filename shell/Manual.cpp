@@ -3,6 +3,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "protocol/ProtocolloHelp.h"
 #include "protocol/TfrmExpProtocollo.h"
 #include "protocol/TfrmRiepProtocollo.h"
 #include "services/ServiziHelp.h"
@@ -25,6 +26,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::Protocollo, ProtocolloHelpText()},
         {HelpTopic::RiepProtocollo, RiepProtocolloHelpText()},
         {HelpTopic::ExpProtocollo, ExpProtocolloHelpText()},
     };
