@@ -1,13 +1,18 @@
 #pragma once
 
-// Protocol entries written straight to a year's archive, and the grid windows' grid
-// read back as it shows.
+// Protocol entries written straight to a year's archive, the register window as the year
+// chooser leaves it, and the grid windows' grid read back as it shows.
 
 #include "common/export/TfrmEsporta.h"
+#include "common/platform/Launcher.h"
+#include "common/platform/Modal.h"
 #include "common/records/ArchiveFile.h"
 #include "protocol/SchedaProtocollo.h"
+#include "protocol/TfrmProtocollo.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTableWidget>
 
 namespace protocolfixture {
@@ -35,6 +40,33 @@ inline void AppendDated(const QString &archive, const QString &numero, const QSt
 {
     Append(archive, {{Numero, numero}, {DataReg, dataReg}, {Tipologia, QStringLiteral("Interna")}});
 }
+
+// The register with the fixture's year open, shown and active; a command of it that
+// opens a dialog is run with drive inside the dialog.
+struct Register {
+    TfrmProtocollo window;
+    Register()
+    {
+        SetLauncher([] {});
+        window.openYear(QStringLiteral("2026"));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    ~Register() { SetLauncher({}); }
+    void run(const char *command, const std::function<void(QDialog &)> &drive)
+    {
+        SetModalDriverForTests([&](QDialog &dialog) {
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            drive(dialog);
+        });
+        QTest::mouseClick(child<QWidget>(&window, command), Qt::LeftButton);
+        SetModalDriverForTests({});
+    }
+    QString text(const char *control) const { return window.fieldText(QString::fromLatin1(control)); }
+    void setText(const char *control, const QString &text) { window.setFieldText(QString::fromLatin1(control), text); }
+};
 
 // The grid as it shows, row by row; "N." first when asked.
 inline QList<QStringList> GridRows(const TfrmEsporta &window, bool withNumber = false)

@@ -224,6 +224,23 @@ private slots:
         QCOMPARE(read[2].at(0), QStringLiteral("0123456789"));
     }
 
+    // The register's Export command opens the window over the year open in it.
+    void registerExportsItsYear()
+    {
+        TestEnvironment env;
+        AppendThree(env.path(Year));
+        AppendDated(env.path("2025.prt"), "1/2025", "02/01/2025");
+        Register reg;
+        QStringList numbers;
+        reg.run("cmdEsporta", [&](QDialog &dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("frmExpProtocollo"));
+            QCOMPARE(dialog.parentWidget(), &reg.window);
+            numbers = GridColumn(static_cast<TfrmEsporta &>(dialog), "colNumero");
+            QTest::mouseClick(static_cast<TfrmEsporta &>(dialog).cmdEsci, Qt::LeftButton);
+        });
+        QCOMPARE(numbers, QStringList({"1/2026", "2/2026", "0123456789"}));
+    }
+
     void helpAndExit()
     {
         TestEnvironment env;

@@ -290,6 +290,28 @@ private slots:
         QCOMPARE(env.opened.size(), 3);
     }
 
+    // The register's Summary command opens the window over the year open in it.
+    void registerOpensTheSummaryOverItsYear()
+    {
+        TestEnvironment env;
+        AppendAroundMarch(env.path(Year));
+        AppendDated(env.path("2025.prt"), "Z-2025", "15/03/2026");
+        Register reg;
+        QStringList numbers;
+        reg.run("cmdRiepilogo", [&](QDialog &dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("frmRiepProtocollo"));
+            QCOMPARE(dialog.parentWidget(), &reg.window);
+            auto &summary = static_cast<TfrmRiepProtocollo &>(dialog);
+            QCOMPARE(summary.grdRecords->rowCount(), 0);
+            summary.txtDataInizio->setText("15/03/2026");
+            summary.txtDataFine->setText("15/03/2026");
+            summary.cmdTrovaClick();
+            numbers = GridColumn(summary, "colNumero");
+            summary.cmdEsciClick();
+        });
+        QCOMPARE(numbers, QStringList({"E-15mar", "F-15mar"}));
+    }
+
     void helpAndExit()
     {
         TestEnvironment env;

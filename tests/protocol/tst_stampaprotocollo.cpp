@@ -1,11 +1,12 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Modal.h"
 #include "protocol/TfrmStampaProtocollo.h"
+#include "tests/protocol/ProtocolFixture.h"
 #include "tests/support/PrintCapture.h"
-#include "tests/support/TestSupport.h"
 
 #include <QHash>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -115,6 +116,39 @@ private slots:
         // The post type, the digital copy and the attachments are no part of the sheet.
         QVERIFY(!printed.text().contains("uscita"));
         QVERIFY(!printed.text().contains("x.pdf"));
+    }
+
+    // The register's Print command prints the card on screen, saved or not, read as
+    // the register reads its fields; the chosen post type stays off the sheet.
+    void registerPrintsItsCardAsItStands()
+    {
+        TestEnvironment env;
+        PrintCapture printed(env.folder());
+        protocolfixture::Register reg;
+        reg.setText("txtNumero", " 9/2026 ");
+        reg.setText("txtOggetto", "Ricorso");
+        reg.setText("txtFormato", "A3 ");
+        reg.setText("txtPagine", "");
+        reg.setText("txtCopia", "/doc/ricorso.pdf");
+        child<QRadioButton>(&reg.window, "optUscita")->click();
+        QString dialog;
+        reg.run("cmdStampa", [&](QDialog &shown) {
+            dialog = shown.objectName();
+            QCOMPARE(shown.parentWidget(), &reg.window);
+            QTest::mouseClick(child<QPushButton>(&shown, "btnStampa"), Qt::LeftButton);
+        });
+        QCOMPARE(dialog, QStringLiteral("frmStampaProtocollo"));
+        QCOMPARE(printed.files.size(), 1);
+        const QStringList rows = PrintedRows(printed);
+        QCOMPARE(rows.at(1), QStringLiteral("Protocollo n. 9/2026"));
+        QCOMPARE(rows.at(7), QStringLiteral("Oggetto: Ricorso"));
+        QCOMPARE(rows.at(10), QStringLiteral("Formato: A3 - N. pagine:"));
+        QCOMPARE(TfrmStampaScheda::MemoText(TfrmStampaProtocollo::Member(), reg.window.fields().reader(), "txtFormato"),
+                 QStringLiteral("A3  -  N. pagine: "));
+        QVERIFY(!printed.text().contains("uscita"));
+        QVERIFY(!printed.text().contains("ricorso.pdf"));
+        // Nothing was read from the year's archive: it is not even there.
+        QVERIFY(!QFileInfo::exists(env.path(protocolfixture::Year)));
     }
 };
 

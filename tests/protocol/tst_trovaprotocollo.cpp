@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 using namespace protocolfixture;
 
@@ -192,6 +193,75 @@ private slots:
             QCOMPARE(written.first().record.text(Note), QStringLiteral("seconda"));
         }
         QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    // The register's Find searches the year open in it and shows the chosen entry as the
+    // register shows its own: every field, the post type's button, the attachment labels
+    // and the position, which the next Save overwrites.
+    void findLoadsTheEntryIntoTheRegister_data()
+    {
+        QTest::addColumn<QString>("tipologia");
+        QTest::addColumn<QString>("radio");
+        QTest::newRow("incoming") << "In entrata" << "optEntrata";
+        QTest::newRow("outgoing") << "In uscita" << "optUscita";
+        QTest::newRow("internal") << "Interna" << "optInterna";
+    }
+    void findLoadsTheEntryIntoTheRegister()
+    {
+        QFETCH(QString, tipologia);
+        QFETCH(QString, radio);
+        TestEnvironment env;
+        const Fields required = {{DataReg, "10/02/2026"}, {Categoria, "Posta"}, {Oggetto, "Varie"}};
+        Append(env.path(Year), Fields{{Numero, "1/2026"}, {Tipologia, "Interna"}} + required);
+        Append(env.path(Year),
+               {{Numero, "2/2026"}, {Tipologia, tipologia}, {DataReg, "11/02/2026"}, {Ufficio, "Segreteria"},
+                {Operatore, "Anna"}, {Categoria, "Contratti"}, {Collocazione, "Armadio 3"}, {Oggetto, "Diffida"},
+                {DataSpe, "12/02/2026"}, {DataRic, "13/02/2026"}, {Formato, "A4"}, {Pagine, "3"},
+                {Riferimenti, "Prot. 1/2026"}, {Note, "urgente"}, {Mittente, "Rossi & C."},
+                {RecapitoMit, "Via Roma 1"}, {Destinatario, "Bianchi"}, {RecapitoDes, "Milano"},
+                {Copia, "/doc/diffida.pdf"}, {File01, "/doc/a.pdf"}, {Desc01, "Ricevuta"}, {File03, "/doc/c.pdf"}});
+        Append(env.path(Year), Fields{{Numero, "3/2026"}, {Tipologia, "In entrata"}} + required);
+        Append(env.path("2025.prt"), Fields{{Numero, "2/2025"}, {Mittente, "Rossi"}} + required);
+
+        Register reg;
+        reg.setText("txtNote", "non salvata");
+        QString key;
+        QStringList lines;
+        reg.run("cmdTrova", [&](QDialog &dialog) {
+            QCOMPARE(dialog.parentWidget(), &reg.window);
+            key = child<QLabel>(&dialog, "lblMemory")->text();
+            QTest::keyClicks(child<QLineEdit>(&dialog, "txtMittente"), "rossi");
+            Cerca(dialog);
+            lines = ListedLines(&dialog);
+            DoubleClickRow(dialog, 0);
+            QVERIFY(!dialog.isVisible());
+        });
+        QCOMPARE(key, QStringLiteral("protocollo"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().startsWith("Prot. n. 2/2026"));
+        QCOMPARE(reg.window.lblPosizione->text(), QStringLiteral("2"));
+        const QList<std::pair<const char *, const char *>> shown = {
+            {"txtNumero", "2/2026"}, {"txtDataReg", "11/02/2026"}, {"txtUfficio", "Segreteria"},
+            {"txtOperatore", "Anna"}, {"txtCategoria", "Contratti"}, {"txtCollocazione", "Armadio 3"},
+            {"txtOggetto", "Diffida"}, {"txtDataSpe", "12/02/2026"}, {"txtDataRic", "13/02/2026"},
+            {"txtFormato", "A4"}, {"txtPagine", "3"}, {"txtRiferimenti", "Prot. 1/2026"}, {"txtNote", "urgente"},
+            {"txtMittente", "Rossi & C."}, {"txtRecapitoMit", "Via Roma 1"}, {"txtDestinatario", "Bianchi"},
+            {"txtRecapitoDes", "Milano"}, {"txtCopia", "/doc/diffida.pdf"}, {"lblFile01", "/doc/a.pdf"},
+            {"lblDesc01", "Ricevuta"}, {"lblFile02", ""}, {"lblFile03", "/doc/c.pdf"},
+        };
+        for (const auto &[control, text] : shown)
+            QCOMPARE(reg.text(control), QString::fromUtf8(text));
+        for (const char *button : {"optEntrata", "optUscita", "optInterna"})
+            QCOMPARE(child<QRadioButton>(&reg.window, button)->isChecked(), radio == QLatin1String(button));
+
+        reg.setText("txtNote", "rivista");
+        QTest::mouseClick(child<QWidget>(&reg.window, "cmdSalva"), Qt::LeftButton);
+        QCOMPARE(env.messages.lastText(),
+                 QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        QCOMPARE(*ArchiveFile(env.path(Year), Layout()).count(), 3);
+        const Record saved = *ArchiveFile(env.path(Year), Layout()).read(2);
+        QCOMPARE(saved.text(Note), QStringLiteral("rivista"));
+        QCOMPARE(saved.text(Tipologia), tipologia);
     }
 };
 
