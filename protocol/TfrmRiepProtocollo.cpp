@@ -47,9 +47,9 @@ QString RiepProtocolloHelpText()
         "nel registro e ne consente l'esportazione in un foglio elettronico, che può essere aperto con "
         "qualsiasi programma in grado di leggere il formato .XLS.\r\n\r\n"
         "Per ottenere l'elenco basta indicare la data di inizio e quella di fine dell'intervallo, che vengono "
-        "confrontate con la data di registrazione dei documenti, e fare clic sull'icona della lente. Facendo "
-        "poi clic sull'icona del foglio elettronico il file .XLS viene creato subito e, rispondendo sì alla "
-        "domanda successiva, viene aperto.\r\n\r\n"
+        "confrontate con la data di registrazione dei documenti, e fare clic sull'icona con la lente di "
+        "ingrandimento. Facendo poi clic sull'icona del foglio elettronico il file .XLS viene creato subito e, "
+        "rispondendo sì alla domanda successiva, viene aperto.\r\n\r\n"
         "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
         "qualsiasi.");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Protocol entries written straight to a year's archive, the register window as the year
-// chooser leaves it, and the grid windows' grid read back as it shows.
+// chooser leaves it, and a grid window's column read back as it shows.
 
 #include "common/export/TfrmEsporta.h"
 #include "common/platform/Launcher.h"
@@ -67,19 +67,6 @@ struct Register {
     QString text(const char *control) const { return window.fieldText(QString::fromLatin1(control)); }
     void setText(const char *control, const QString &text) { window.setFieldText(QString::fromLatin1(control), text); }
 };
-
-// The grid as it shows, row by row; "N." first when asked.
-inline QList<QStringList> GridRows(const TfrmEsporta &window, bool withNumber = false)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < window.grdRecords->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = withNumber ? 0 : 1; column < window.grdRecords->columnCount(); ++column)
-            cells.append(window.grdRecords->item(row, column)->text());
-        rows.append(cells);
-    }
-    return rows;
-}
 
 // One column of the grid, top to bottom.
 inline QStringList GridColumn(const TfrmEsporta &window, const QString &name)

@@ -18,6 +18,7 @@
 
 using namespace protocolfixture;
 using exportreadback::FileRows;
+using exportreadback::GridRows;
 
 namespace {
 

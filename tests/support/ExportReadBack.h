@@ -1,7 +1,9 @@
 #pragma once
 
-// A spreadsheet export read back: the cells the file holds, and what LibreOffice Calc
-// reads of it.
+// A grid window's export read back: the grid as it shows, the cells the file holds, and
+// what LibreOffice Calc reads of the file.
+
+#include "common/export/TfrmEsporta.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -10,9 +12,23 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace exportreadback {
+
+// The grid as it shows, without "N.", row by row.
+inline QList<QStringList> GridRows(const TfrmEsporta &window)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < window.grdRecords->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 1; column < window.grdRecords->columnCount(); ++column)
+            cells.append(window.grdRecords->item(row, column)->text());
+        rows.append(cells);
+    }
+    return rows;
+}
 
 // The cells of the file, row by row (the header row first), as written (escaped).
 inline QList<QStringList> FileRows(const QByteArray &bytes)
