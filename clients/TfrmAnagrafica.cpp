@@ -28,11 +28,6 @@ QRect cell(int row, int x, int width)
     return QRect(x, 30 + 48 * row, width, 24);
 }
 
-QRect buttonAfter(const QRect &field)
-{
-    return QRect(field.right() + 7, field.y(), 24, 24);
-}
-
 QList<SchedaField> clientFields()
 {
     using K = FieldKind;
@@ -91,15 +86,6 @@ QList<SchedaField> clientFields()
     return fields;
 }
 
-QRect fieldPlace(const QList<SchedaField> &fields, const QString &control)
-{
-    for (const SchedaField &field : fields) {
-        if (field.controlName() == control)
-            return field.geometry;
-    }
-    return {};
-}
-
 } // namespace
 
 const QStringList &ProvinceCodes()
@@ -152,16 +138,16 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
 
     const QString check = QStringLiteral(":/pictures/btn_controlla.svg");
     client.buttons = {
-        {"btnCodFisc", buttonAfter(fieldPlace(client.fields, "txtCodFisc")), check,
+        {"btnCodFisc", ButtonBeside(client.fields, "txtCodFisc"), check,
          QStringLiteral("Controlla il codice fiscale."), [this] { btnCodFiscClick(); }},
-        {"btnIva", buttonAfter(fieldPlace(client.fields, "txtIva")), check,
+        {"btnIva", ButtonBeside(client.fields, "txtIva"), check,
          QStringLiteral("Controlla il numero di partita IVA."),
          [this] { OpenVatChecker(this, fieldText(QStringLiteral("txtIva"))); }},
-        {"btnEmail", buttonAfter(fieldPlace(client.fields, "txtEmail")), QStringLiteral(":/pictures/btn_email.svg"),
+        {"btnEmail", ButtonBeside(client.fields, "txtEmail"), QStringLiteral(":/pictures/btn_email.svg"),
          QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); }},
-        {"btnIban", buttonAfter(fieldPlace(client.fields, "txtIban")), check, QStringLiteral("Controlla l'IBAN."),
+        {"btnIban", ButtonBeside(client.fields, "txtIban"), check, QStringLiteral("Controlla l'IBAN."),
          [this] { OpenIbanChecker(this, fieldText(QStringLiteral("txtIban"))); }},
-        {"btnCarta", buttonAfter(fieldPlace(client.fields, "txtCarta")), check,
+        {"btnCarta", ButtonBeside(client.fields, "txtCarta"), check,
          QStringLiteral("Controlla il numero di carta di credito."),
          [this] { OpenCardChecker(this, fieldText(QStringLiteral("txtCarta"))); }},
     };

@@ -200,8 +200,13 @@ QWidget *FieldSet::make(const SchedaField &entry, QWidget *panel, int limit)
         return label;
     }
     case FieldKind::Label: {
-        auto *label = new QLabel(panel);
+        // Large, in the height it is given, showing its design text until the program
+        // writes it.
+        auto *label = new QLabel(entry.caption, panel);
         label->setGeometry(entry.geometry);
+        label->setFont(PixelFont(QStringLiteral("Verdana"), qMax(12, entry.geometry.height() * 3 / 4), true));
+        label->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+        label->setAlignment(Qt::AlignCenter);
         return label;
     }
     case FieldKind::Radio:
@@ -399,16 +404,23 @@ void FieldSet::blank()
     }
 }
 
-void FieldSet::duplicate()
+void FieldSet::dropPicks()
 {
     for (const Bound &field : std::as_const(bound)) {
-        const DuplicateRule &rule = field.entry.onDuplicate;
         if (auto *combo = qobject_cast<QComboBox *>(field.control)) {
-            // The pick is dropped, the text kept (unless the rule changes it).
+            // Dropping the pick empties the edit text, which is put back.
             const QString kept = combo->currentText();
             combo->setCurrentIndex(-1);
             combo->setEditText(kept);
         }
+    }
+}
+
+void FieldSet::duplicate()
+{
+    dropPicks();
+    for (const Bound &field : std::as_const(bound)) {
+        const DuplicateRule &rule = field.entry.onDuplicate;
         switch (rule.what) {
         case DuplicateRule::Keep:
             break;

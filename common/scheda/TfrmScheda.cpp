@@ -26,6 +26,7 @@ const QString duplicateRefused = QStringLiteral(
 
 constexpr int containerWidth = 1000;
 constexpr int toolbarHeight = 64;
+constexpr int sideToolbarWidth = 200;
 constexpr int infoHeight = 28;
 constexpr int gap = 6;
 
@@ -62,28 +63,45 @@ const KnownCommand *knownCommand(const QString &name)
     return nullptr;
 }
 
+// The text under (or beside) a command's picture: the member's, else the family's.
+QString commandLabel(const SchedaCommand &command)
+{
+    if (!command.label.isEmpty())
+        return command.label;
+    const KnownCommand *known = knownCommand(command.name);
+    return known ? QString::fromUtf8(known->label) : QString();
+}
+
 // "cmdNuovo" shows ":/pictures/cmd_nuovo.svg".
 QString commandPicture(const QString &name)
 {
     return QStringLiteral(":/pictures/cmd_") + LowerAZ(name.mid(3)) + QStringLiteral(".svg");
 }
 
-// A command is one picture: the icon with its label under it.
-QPixmap commandPixmap(const QString &resource, const QString &label, QSize size)
+// A command is one picture: the icon with its label under it, or beside it in a toolbar
+// at the side.
+QPixmap commandPixmap(const QString &resource, const QString &label, QSize size, bool labelBeside = false)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(PixelFont(QStringLiteral("Verdana"), labelBeside ? 13 : 11));
+    painter.setPen(QColor(0x1F, 0x4E, 0x79));
+    if (labelBeside) {
+        const int icon = 28;
+        const int top = (size.height() - icon) / 2;
+        painter.drawPixmap(label.isEmpty() ? (size.width() - icon) / 2 : 6, top, QIcon(resource).pixmap(icon, icon));
+        painter.drawText(QRect(icon + 14, 0, size.width() - icon - 14, size.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         label);
+        return pixmap;
+    }
     const int icon = 32;
     const int top = label.isEmpty() ? (size.height() - icon) / 2 : 4;
     painter.drawPixmap((size.width() - icon) / 2, top, QIcon(resource).pixmap(icon, icon));
-    if (!label.isEmpty()) {
-        painter.setFont(PixelFont(QStringLiteral("Verdana"), 11));
-        painter.setPen(QColor(0x1F, 0x4E, 0x79));
+    if (!label.isEmpty())
         painter.drawText(QRect(0, top + icon + 2, size.width(), size.height() - top - icon - 2),
                          Qt::AlignHCenter | Qt::AlignTop, label);
-    }
     return pixmap;
 }
 
@@ -102,6 +120,16 @@ QList<SchedaField> attachmentSlotFields()
 
 } // namespace
 
+QRect ButtonBeside(const QList<SchedaField> &fields, const QString &control)
+{
+    for (const SchedaField &field : fields) {
+        if (field.controlName() == control)
+            return QRect(field.geometry.right() + 7, field.geometry.y(), 24, 24);
+    }
+    Q_ASSERT_X(false, qPrintable(control), "no such field");
+    return {};
+}
+
 TfrmScheda::TfrmScheda(QWidget *parent) : QWidget(parent) {}
 
 TfrmScheda::~TfrmScheda() = default;
@@ -114,21 +142,29 @@ void TfrmScheda::build(SchedaMember member)
     MakeFullScreenWindow(this);
     SetVerticalGradient(this, QColor(0x40, 0x8A, 0xB3), Qt::white);
 
-    const int containerHeight = toolbarHeight + gap + row.recordHeight + gap + infoHeight;
+    // The toolbar stands above the card, or beside it.
+    const int above = row.toolbarAtSide ? 0 : toolbarHeight + gap;
+    const int beside = row.toolbarAtSide ? sideToolbarWidth + gap : 0;
+    const int containerHeight = above + row.recordHeight + gap + infoHeight;
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(containerWidth, containerHeight);
 
     auto *panComandi = new QWidget(panContainer);
     panComandi->setObjectName(QStringLiteral("panComandi"));
-    panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
     panComandi->setAttribute(Qt::WA_StyledBackground);
     panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
-    makeToolbar(panComandi);
+    if (row.toolbarAtSide) {
+        panComandi->setGeometry(0, 0, sideToolbarWidth, row.recordHeight);
+        makeSideToolbar(panComandi);
+    } else {
+        panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
+        makeToolbar(panComandi);
+    }
 
     panRecord = new QFrame(panContainer);
     panRecord->setObjectName(QStringLiteral("panRecord"));
-    panRecord->setGeometry(0, toolbarHeight + gap, containerWidth, row.recordHeight);
+    panRecord->setGeometry(beside, above, containerWidth - beside, row.recordHeight);
     panRecord->setAttribute(Qt::WA_StyledBackground);
     panRecord->setStyleSheet(QStringLiteral(
         "#panRecord { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #E6EFF8);"
@@ -164,6 +200,14 @@ void TfrmScheda::build(SchedaMember member)
     // Moving over the background clears the status line.
     for (QWidget *background : {static_cast<QWidget *>(this), panContainer, panRecord})
         setHint(background, QString());
+
+    if (row.makeStartPanel) {
+        panAvvio = new QWidget(this);
+        panAvvio->setObjectName(QStringLiteral("panAvvio"));
+        panAvvio->resize(panContainer->size());
+        row.makeStartPanel(panAvvio);
+        panContainer->hide();
+    }
 }
 
 void TfrmScheda::makeToolbar(QWidget *bar)
@@ -179,35 +223,86 @@ void TfrmScheda::makeToolbar(QWidget *bar)
             continue;
         }
         if (name == QLatin1String("lblPosizione")) {
-            lblPosizione = new QLabel(bar);
-            lblPosizione->setObjectName(name);
-            lblPosizione->setGeometry(x + 2, 14, 52, 34);
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
-            lblPosizione->setStyleSheet(QStringLiteral(
-                "background: #F4F8FC; color: #1F4E79; border: 1px solid #9DB9D5; border-radius: 4px;"));
+            makePosition(bar, QRect(x + 2, 14, 52, 34));
             x += 56;
             continue;
         }
-        const KnownCommand *known = knownCommand(command.name);
-        const QString label = !command.label.isEmpty() ? command.label
-                              : known                  ? QString::fromUtf8(known->label)
-                                                       : QString();
-        const QString hint = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
-        const QSize size(label.isEmpty() ? 40 : 64, toolbarHeight - 8);
-
-        auto *picture = new ClickableLabel(bar);
-        picture->setObjectName(name);
-        picture->setFocusPolicy(Qt::NoFocus);
-        picture->setGeometry(x, 4, size.width(), size.height());
-        picture->setPixmap(commandPixmap(commandPicture(name), label, size));
-        setHint(picture, hint);
-        x += size.width();
-
-        const std::function<void()> action = command.action ? command.action : familyAction(name);
-        if (action)
-            connect(picture, &ClickableLabel::clicked, this, action);
+        const int width = commandLabel(command).isEmpty() ? 40 : 64;
+        makeCommand(bar, command, QRect(x, 4, width, toolbarHeight - 8), false);
+        x += width;
     }
+}
+
+void TfrmScheda::makeSideToolbar(QWidget *bar)
+{
+    constexpr int rowHeight = 36;
+    constexpr int arrowWidth = 32;
+    constexpr int arrowRowHeight = 40;
+    int y = 8;
+    int x = -1; // within a row of arrows; -1 outside one
+    const auto endRow = [&] {
+        if (x >= 0)
+            y += arrowRowHeight;
+        x = -1;
+    };
+    for (const SchedaCommand &command : row.commands) {
+        const QString &name = command.name;
+        if (name == QLatin1String("|")) {
+            endRow();
+            auto *line = new QFrame(bar);
+            line->setGeometry(10, y + 3, sideToolbarWidth - 20, 1);
+            line->setStyleSheet(QStringLiteral("background: #C5D6E8;"));
+            y += 8;
+            continue;
+        }
+        // The arrows and the position share a row.
+        const bool inRow = name == QLatin1String("lblPosizione") || commandLabel(command).isEmpty();
+        if (!inRow) {
+            endRow();
+            makeCommand(bar, command, QRect(4, y, sideToolbarWidth - 8, rowHeight - 2), true);
+            y += rowHeight;
+            continue;
+        }
+        if (x < 0)
+            x = 6;
+        if (name == QLatin1String("lblPosizione")) {
+            makePosition(bar, QRect(x + 2, y + 3, 52, 34));
+            x += 56;
+        } else {
+            makeCommand(bar, command, QRect(x, y, arrowWidth, arrowRowHeight), true);
+            x += arrowWidth;
+        }
+    }
+}
+
+QLabel *TfrmScheda::makePosition(QWidget *bar, const QRect &place)
+{
+    lblPosizione = new QLabel(bar);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setGeometry(place);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
+    lblPosizione->setStyleSheet(QStringLiteral(
+        "background: #F4F8FC; color: #1F4E79; border: 1px solid #9DB9D5; border-radius: 4px;"));
+    return lblPosizione;
+}
+
+void TfrmScheda::makeCommand(QWidget *bar, const SchedaCommand &command, const QRect &place, bool labelBeside)
+{
+    const QString &name = command.name;
+    const KnownCommand *known = knownCommand(name);
+    const QString hint = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
+
+    auto *picture = new ClickableLabel(bar);
+    picture->setObjectName(name);
+    picture->setFocusPolicy(Qt::NoFocus);
+    picture->setGeometry(place);
+    picture->setPixmap(commandPixmap(commandPicture(name), commandLabel(command), place.size(), labelBeside));
+    setHint(picture, hint);
+
+    const std::function<void()> action = command.action ? command.action : familyAction(name);
+    if (action)
+        connect(picture, &ClickableLabel::clicked, this, action);
 }
 
 std::function<void()> TfrmScheda::familyAction(const QString &command)
@@ -269,13 +364,30 @@ void TfrmScheda::setVisible(bool visible)
     const bool showing = visible && !isVisible();
     QWidget::setVisible(visible);
     if (showing && panRecord) {
+        if (panAvvio)
+            showStartPanel();
         if (row.startShown)
             row.startShown();
-        else
+        else if (!panAvvio)
             cmdNuovoClick();
         if (row.onShow)
             row.onShow();
     }
+}
+
+void TfrmScheda::showStartPanel()
+{
+    setWindowTitle(QStringLiteral(" Causaria - ") + row.title);
+    panContainer->hide();
+    panAvvio->show();
+}
+
+void TfrmScheda::openCard()
+{
+    Q_ASSERT(panAvvio);
+    panAvvio->hide();
+    panContainer->show();
+    cmdNuovoClick();
 }
 
 void TfrmScheda::resizeEvent(QResizeEvent *event)
@@ -283,12 +395,16 @@ void TfrmScheda::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (panContainer)
         CentreInWindow(panContainer);
+    if (panAvvio)
+        CentreInWindow(panAvvio);
 }
 
 void TfrmScheda::closeEvent(QCloseEvent *event)
 {
     if (row.onClose)
         row.onClose();
+    if (panAvvio)
+        showStartPanel();
     ReturnToLauncher(this);
     event->accept();
 }
@@ -430,8 +546,12 @@ void TfrmScheda::cmdDuplicaClick()
         ShowWarning(duplicateRefused);
         return;
     }
-    fieldSet->duplicate();
     lblPosizione->clear();
+    // The copy's archive is opened (and made when missing) before the card changes; when
+    // it cannot be, the card stays as it is, a new card.
+    if (row.duplicateOpensArchive && !recordCount())
+        return;
+    fieldSet->duplicate();
     focusField(row.firstField);
     ShowInformation(duplicated);
 }

@@ -22,9 +22,12 @@ class TfrmScheda : public QWidget
 public:
     ~TfrmScheda() override;
 
-    // Showing the window from hidden starts a blank new card, or the member's own start
-    // (a restore from the task bar is not a show and keeps what was typed).
+    // Showing the window from hidden starts a blank new card, or the start panel, or the
+    // member's own start (a restore from the task bar is not a show and keeps what was
+    // typed).
     void setVisible(bool visible) override;
+    // A window with a start panel: the card takes its place, on a blank new card.
+    void openCard();
 
     // The record buffer into the controls, and the controls into a record.
     void subMostraRecord(const Record &record);
@@ -62,6 +65,7 @@ public:
     void openYear(const QString &year);
 
     QWidget *panContainer = nullptr;
+    QWidget *panAvvio = nullptr; // the member's start panel, if it has one
     QWidget *panRecord = nullptr;
     QLabel *panInfo = nullptr;
     QLabel *lblPosizione = nullptr;
@@ -87,6 +91,12 @@ protected:
 
 private:
     void makeToolbar(QWidget *bar);
+    void makeSideToolbar(QWidget *bar);
+    // A command's picture with its hint and action.
+    void makeCommand(QWidget *bar, const SchedaCommand &command, const QRect &place, bool labelBeside);
+    QLabel *makePosition(QWidget *bar, const QRect &place);
+    // The start panel in place of the card, under the window's own caption.
+    void showStartPanel();
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
     void makeButton(const SchedaButton &entry);
