@@ -3,6 +3,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "deadlines/TfrmScadenzario.h"
 #include "shell/OverviewHelp.h"
 
 #include <QIcon>
@@ -18,6 +19,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Avvio, OverviewHelpText()},
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
+        {HelpTopic::Scadenzario, ScadenzarioHelpText()},
     };
 }
 

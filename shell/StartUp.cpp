@@ -3,6 +3,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "deadlines/TfrmScadenzario.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
@@ -56,10 +57,14 @@ void createLongLivedWindows()
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+    frmScadenzario = new TfrmScadenzario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Scadenze, frmScadenzario);
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmScadenzario;
+        frmScadenzario = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
         delete frmCambiaPassword;
