@@ -1,10 +1,10 @@
 #include "clients/ClientSheet.h"
 
-#include "common/records/TextRoutines.h"
+#include "common/print/CardReading.h"
 
-QList<SheetRow> ClientSheetRows(const ClientFieldReader &read)
+QList<SheetRow> ClientSheetRows(const FieldReader &read)
 {
-    const auto f = [&read](const char *name) { return TrimText(read(QString::fromLatin1(name))); };
+    const auto f = [&read](const char *field) { return CardValue(read, QStringLiteral("txt") + QLatin1String(field)); };
     const auto s = [](const char *text) { return QString::fromUtf8(text); };
     return {
         {s("Cognome e nome:"), f("Cognome") + s(" ") + f("Nome")},
@@ -34,7 +34,7 @@ QList<SheetRow> ClientSheetRows(const ClientFieldReader &read)
     };
 }
 
-void PrintClientSheet(QWidget *owner, report::ReportTemplate &repScheda, const ClientFieldReader &field)
+void PrintClientSheet(QWidget *owner, report::ReportTemplate &repScheda, const FieldReader &read)
 {
-    PrintSchedaInformativa(owner, repScheda, QStringLiteral("SCHEDA INFORMATIVA CLIENTE"), ClientSheetRows(field));
+    PrintSchedaInformativa(owner, repScheda, QStringLiteral("SCHEDA INFORMATIVA CLIENTE"), ClientSheetRows(read));
 }

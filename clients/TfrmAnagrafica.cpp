@@ -202,7 +202,7 @@ void TfrmAnagrafica::cmdTrovaClick()
 void TfrmAnagrafica::cmdStampaClick()
 {
     // The card as it stands on screen, saved or not.
-    PrintClientSheet(this, repScheda, [this](const QString &field) { return fieldText(QStringLiteral("txt") + field); });
+    PrintClientSheet(this, repScheda, fields().reader());
 }
 
 void TfrmAnagrafica::cmdEsportaClick()

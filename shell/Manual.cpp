@@ -5,6 +5,7 @@
 #include "common/help/HelpTopics.h"
 #include "deadlines/TfrmScadenzario.h"
 #include "shell/OverviewHelp.h"
+#include "tariffs/TariffHelp.h"
 
 #include <QIcon>
 #include <QPageLayout>
@@ -19,6 +20,8 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Avvio, OverviewHelpText()},
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
+        {HelpTopic::Tariffario, TariffarioHelpText()},
+        {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
     };
 }

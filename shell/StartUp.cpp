@@ -7,6 +7,7 @@
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
+#include "tariffs/TfrmTariffario.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -57,6 +58,8 @@ void createLongLivedWindows()
 
     frmAnagrafica = new TfrmAnagrafica;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
+    frmTariffario = new TfrmTariffario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
     frmScadenzario = new TfrmScadenzario;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Scadenze, frmScadenzario);
 
@@ -65,6 +68,8 @@ void createLongLivedWindows()
         SetLauncher({});
         delete frmScadenzario;
         frmScadenzario = nullptr;
+        delete frmTariffario;
+        frmTariffario = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
         delete frmCambiaPassword;

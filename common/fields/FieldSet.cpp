@@ -1,15 +1,12 @@
 #include "common/fields/FieldSet.h"
 
+#include "common/fields/FieldControls.h"
 #include "common/fields/FieldFilters.h"
-#include "common/fields/FileField.h"
 #include "common/fields/KeyFilters.h"
-#include "common/fields/TfrmCalendario.h"
 #include "common/platform/Clock.h"
 #include "common/records/RecordLayout.h"
 #include "common/records/TextRoutines.h"
 #include "common/records/ValueTexts.h"
-#include "common/widgets/ClickableLabel.h"
-#include "common/widgets/WindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,75 +14,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 namespace {
 
 const QString dateFieldHint =
     QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
-
-// Limits typing to the field's width without cutting a longer text that a record or an
-// import puts there (setMaxLength would cut it at once): an edit that makes a text
-// longer than the limit is refused, one that shortens it is not.
-class TypingLimit : public QValidator
-{
-public:
-    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), maximum(limit), current(edit->text().size())
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { current = text.size(); });
-    }
-
-    State validate(QString &input, int &) const override
-    {
-        return input.size() > maximum && input.size() > current ? Invalid : Acceptable;
-    }
-
-private:
-    qsizetype maximum;
-    qsizetype current;
-};
-
-// The caption above a typed field: "txtCognome" has "lblCognome".
-void makeFieldCaption(QWidget *panel, const QString &text, const QString &control, const QRect &place)
-{
-    auto *caption = new QLabel(text, panel);
-    caption->setObjectName(QStringLiteral("lbl") + control.mid(3));
-    caption->setFont(PixelFont(QStringLiteral("Verdana"), 12));
-    caption->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
-    caption->move(place.x(), place.y() - 18);
-    caption->adjustSize();
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-// The highlight behind a typed field, 4 pixels larger on every side: "txtCognome" has
-// "effCognome".
-QWidget *makeFieldHighlight(QWidget *panel, const QString &control, const QRect &place)
-{
-    auto *highlight = new QWidget(panel);
-    highlight->setObjectName(QStringLiteral("eff") + control.mid(3));
-    highlight->setGeometry(place.adjusted(-4, -4, 4, 4));
-    highlight->setAttribute(Qt::WA_StyledBackground);
-    highlight->setAttribute(Qt::WA_TransparentForMouseEvents);
-    highlight->setStyleSheet(QStringLiteral(
-        "background: qradialgradient(cx:0.5, cy:0.5, radius:0.9, fx:0.5, fy:0.5,"
-        " stop:0 #FFFF00, stop:0.75 #FFF35C, stop:1 #FFFFFF); border-radius: 4px;"));
-    return highlight;
-}
-
-// An editable pick list with nothing picked, which neither completes nor adds what is typed.
-QComboBox *makePickList(QWidget *panel, const QStringList &choices)
-{
-    auto *combo = new QComboBox(panel);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->addItems(choices);
-    combo->setMaxVisibleItems(16);
-    combo->setCurrentIndex(-1);
-    return combo;
-}
 
 QLineEdit *lineEditOf(QWidget *control)
 {
@@ -94,41 +28,6 @@ QLineEdit *lineEditOf(QWidget *control)
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->lineEdit();
     return nullptr;
-}
-
-bool isTyped(FieldKind kind)
-{
-    return kind != FieldKind::Hidden && kind != FieldKind::Label && kind != FieldKind::YesNo && kind != FieldKind::Radio;
-}
-
-// A radio choice: its buttons stacked in their panel, one a row.
-QWidget *makeRadioChoice(QWidget *panel, const SchedaField &entry)
-{
-    auto *choice = new QWidget(panel);
-    choice->setGeometry(entry.geometry);
-    const int pitch = entry.choices.isEmpty() ? 0 : entry.geometry.height() / int(entry.choices.size());
-    for (qsizetype i = 0; i < entry.choices.size(); ++i) {
-        auto *button = new QRadioButton(entry.choices.at(i), choice);
-        button->setObjectName(entry.choiceControls.value(i));
-        button->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-        button->setGeometry(0, int(i) * pitch, entry.geometry.width(), pitch);
-    }
-    return choice;
-}
-
-QList<QRadioButton *> radioButtons(QWidget *choice)
-{
-    return choice->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-}
-
-// No button checked: auto-exclusive buttons refuse to uncheck the checked one.
-void clearChoice(QWidget *choice)
-{
-    for (QRadioButton *button : radioButtons(choice)) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
 }
 
 } // namespace
@@ -154,7 +53,7 @@ void FieldSet::add(const SchedaField &entry)
     Q_ASSERT_X(panel, qPrintable(entry.panel), "no such panel");
     const int limit = entry.maxLength > 0 ? entry.maxLength : index >= 0 ? layout->field(index).width : 32767;
 
-    QWidget *control = make(entry, panel, limit);
+    QWidget *control = MakeFieldControl(entry, panel, limit, [this](QWidget *widget, const QString &text) { hint(widget, text); });
     control->setObjectName(name);
     // The mouse over a field leaves the status line alone, unlike the background under it.
     control->setAttribute(Qt::WA_NoMousePropagation);
@@ -162,7 +61,7 @@ void FieldSet::add(const SchedaField &entry)
     byName.insert(name, int(bound.size()));
     byControl.insert(control, int(bound.size()));
     bound.append({entry, index, control});
-    if (!isTyped(entry.kind))
+    if (!IsTypedKind(entry.kind))
         return;
 
     // An editable combo is the focus widget and hands keys to its line edit itself, so
@@ -191,93 +90,6 @@ void FieldSet::add(const SchedaField &entry)
     }
 }
 
-QWidget *FieldSet::make(const SchedaField &entry, QWidget *panel, int limit)
-{
-    switch (entry.kind) {
-    case FieldKind::Hidden: {
-        auto *label = new QLabel(panel);
-        label->hide();
-        return label;
-    }
-    case FieldKind::Label: {
-        // Large, in the height it is given, showing its design text until the program
-        // writes it.
-        auto *label = new QLabel(entry.caption, panel);
-        label->setGeometry(entry.geometry);
-        label->setFont(PixelFont(QStringLiteral("Verdana"), qMax(12, entry.geometry.height() * 3 / 4), true));
-        label->setStyleSheet(QStringLiteral("color: #1F4E79;"));
-        label->setAlignment(Qt::AlignCenter);
-        return label;
-    }
-    case FieldKind::Radio:
-        return makeRadioChoice(panel, entry);
-    case FieldKind::YesNo: {
-        auto *box = new QCheckBox(entry.caption, panel);
-        box->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-        box->setGeometry(entry.geometry);
-        return box;
-    }
-    default:
-        return makeTyped(entry, panel, limit);
-    }
-}
-
-QWidget *FieldSet::makeTyped(const SchedaField &entry, QWidget *panel, int limit)
-{
-    const QString name = entry.controlName();
-    const QRect place = entry.geometry;
-    if (!entry.caption.isEmpty())
-        makeFieldCaption(panel, entry.caption, name, place);
-    QWidget *highlight = entry.highlight ? makeFieldHighlight(panel, name, place) : nullptr;
-
-    QLineEdit *edit = nullptr;
-    QWidget *control = nullptr;
-    if (entry.kind == FieldKind::CodeCombo || entry.kind == FieldKind::PickList) {
-        QComboBox *combo = makePickList(panel, entry.choices);
-        edit = combo->lineEdit();
-        control = combo;
-    } else {
-        edit = new QLineEdit(panel);
-        control = edit;
-    }
-    control->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-    edit->setFont(control->font());
-    control->setGeometry(place);
-    if (highlight) {
-        highlight->stackUnder(control);
-        InstallHighlight(control, highlight);
-    }
-
-    if (entry.kind == FieldKind::Digits)
-        edit->setMaxLength(limit); // its digits-only validator is the key filter's
-    else
-        edit->setValidator(new TypingLimit(edit, limit));
-
-    if (entry.kind == FieldKind::Date)
-        MakeDateField(edit, entry.callerKey);
-    else if (entry.kind == FieldKind::File)
-        makeFileButtons(entry, panel, edit);
-    return control;
-}
-
-void FieldSet::makeFileButtons(const SchedaField &entry, QWidget *panel, QWidget *path)
-{
-    const QRect place = entry.geometry;
-    auto *clear = MakeClickablePicture(panel, QStringLiteral("imgCancella01"), QStringLiteral(":/pictures/clear.svg"),
-                                       QRect(place.right() + 7, place.y() + 1, 22, 22));
-    QPushButton *browse = MakeButton(panel, QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."),
-                                     QRect(place.right() + 35, place.y() - 2, 86, 28));
-    QPushButton *open = MakeButton(panel, QStringLiteral("btnApri"), QStringLiteral("Apri"),
-                                   QRect(place.right() + 127, place.y() - 2, 86, 28));
-    // Like the other field buttons they leave the focus, and its highlight, where it is.
-    int at = 0;
-    for (QWidget *button : {static_cast<QWidget *>(browse), static_cast<QWidget *>(open), static_cast<QWidget *>(clear)}) {
-        button->setFocusPolicy(Qt::NoFocus);
-        hint(button, entry.buttonHints.value(at++));
-    }
-    new FileField(static_cast<QLineEdit *>(path), browse, open, clear, FileField::KeyRules::WithKeys);
-}
-
 void FieldSet::hint(QWidget *widget, const QString &text) const
 {
     if (hints && !text.isEmpty())
@@ -289,7 +101,7 @@ void FieldSet::wireEnterChains(QList<QStringList> chains, bool wraps)
     if (chains.isEmpty()) {
         QStringList chain;
         for (const Bound &field : std::as_const(bound)) {
-            if (isTyped(field.entry.kind))
+            if (IsTypedKind(field.entry.kind))
                 chain.append(field.entry.controlName());
         }
         if (wraps && chain.size() > 1)
@@ -347,7 +159,7 @@ QString FieldSet::text(const QString &control) const
     if (auto *box = qobject_cast<QCheckBox *>(widget))
         return SiNoFlag(box->isChecked());
     if (field->entry.kind == FieldKind::Radio) {
-        const QList<QRadioButton *> buttons = radioButtons(widget);
+        const QList<QRadioButton *> buttons = RadioButtons(widget);
         for (qsizetype i = 0; i < buttons.size(); ++i) {
             if (buttons.at(i)->isChecked())
                 return field->entry.choices.value(i);
@@ -359,6 +171,11 @@ QString FieldSet::text(const QString &control) const
     if (QLineEdit *edit = lineEditOf(widget))
         return edit->text();
     return {};
+}
+
+FieldReader FieldSet::reader() const
+{
+    return [this](const QString &control) { return text(control); };
 }
 
 void FieldSet::setText(const QString &control, const QString &text)
@@ -375,7 +192,7 @@ void FieldSet::setText(const QString &control, const QString &text)
         // Only an item's exact text checks its button; anything else leaves them as they were.
         const qsizetype at = field->entry.choices.indexOf(text);
         if (at >= 0)
-            radioButtons(widget).value(at)->setChecked(true);
+            RadioButtons(widget).value(at)->setChecked(true);
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
@@ -395,7 +212,7 @@ void FieldSet::blank()
             continue;
         }
         if (field.entry.kind == FieldKind::Radio) {
-            clearChoice(field.control);
+            ClearRadioChoice(field.control);
             continue;
         }
         if (auto *combo = qobject_cast<QComboBox *>(field.control))
@@ -485,8 +302,13 @@ bool FieldSet::eventFilter(QObject *watched, QEvent *event)
         afterKeyRelease(field->control, field->entry.kind);
         break;
     case QEvent::FocusOut:
-        if (IsLeavingField(*static_cast<QFocusEvent *>(event)))
+        if (IsLeavingField(*static_cast<QFocusEvent *>(event))) {
             leave(field->control, field->entry.kind);
+            if (field->entry.onLeave) {
+                const QString name = field->entry.controlName();
+                setText(name, field->entry.onLeave(text(name)));
+            }
+        }
         break;
     default:
         break;

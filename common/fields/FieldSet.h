@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/fields/SchedaField.h"
+#include "common/fields/FieldControls.h"
 
 #include <QHash>
 #include <QList>
@@ -12,6 +12,10 @@ class QWidget;
 class Record;
 class RecordLayout;
 
+// Reads a field by its control's name as the card shows it now (FieldSet::text): how a
+// print or another window reads a card without knowing its controls.
+using FieldReader = std::function<QString(const QString &control)>;
+
 // The fields of a window or dialog, made from a table of SchedaField rows: the controls
 // with their captions, highlights and typing limits, their key and leaving rules, the
 // Enter chains, and reading and writing a field by its control's name. An archive window
@@ -21,7 +25,7 @@ class FieldSet : public QObject
     Q_OBJECT
 public:
     // Where a window shows the hint of a control (its status line); may be empty.
-    using HintSink = std::function<void(QWidget *control, const QString &hint)>;
+    using HintSink = FieldHintSink;
 
     // Fields are made in root (or in the panel of root their row names); with a layout,
     // every row's field must be one of its fields.
@@ -43,6 +47,7 @@ public:
     QString text(const QString &control) const;
     // Writes a field: a check box moves only for "Sì" or "No"; an unknown name writes nothing.
     void setText(const QString &control, const QString &text);
+    FieldReader reader() const;
     QWidget *control(const QString &name) const;
     const SchedaField *entry(const QString &control) const;
     QStringList controlNames() const;
@@ -73,9 +78,6 @@ private:
         QWidget *control;
     };
 
-    QWidget *make(const SchedaField &entry, QWidget *panel, int limit);
-    QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit);
-    void makeFileButtons(const SchedaField &entry, QWidget *panel, QWidget *path);
     void hint(QWidget *widget, const QString &text) const;
     void leave(QWidget *control, FieldKind kind);
     void afterKeyRelease(QWidget *control, FieldKind kind);

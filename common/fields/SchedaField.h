@@ -66,6 +66,9 @@ struct SchedaField {
     // A key rule of the field's own, in place of its kind's: whether a key pressed reaches
     // the field (Enter never does: it moves along the chain).
     std::function<bool(const QKeyEvent &)> keyPasses = {};
+    // A leaving rule of the field's own, after its kind's: the text it shows once left
+    // (a start number normalised, blanks emptied).
+    std::function<QString(const QString &text)> onLeave = {};
 
     // The control's name: the one given, else "txt" + the field.
     QString controlName() const { return control.isEmpty() ? QStringLiteral("txt") + field : control; }

@@ -1,7 +1,7 @@
 #include "common/print/TfrmStampaScheda.h"
 
 #include "common/widgets/ClickableLabel.h"
-#include "common/fields/ControlText.h"
+#include "common/print/CardReading.h"
 #include "common/platform/Modal.h"
 #include "common/print/ReportTemplates.h"
 #include "common/widgets/WindowLook.h"
@@ -11,10 +11,10 @@
 
 #include <memory>
 
-TfrmStampaScheda::TfrmStampaScheda(QWidget *owner, const CardPrintMember &printMember)
+TfrmStampaScheda::TfrmStampaScheda(QWidget *owner, const CardPrintMember &printMember, FieldReader reader)
     : FixedDialog(owner, QStringLiteral(" Stampa scheda"), QSize(364, 287), Placement::CentredOnOwner),
       repDocumento(printMember.makeTemplate ? printMember.makeTemplate() : report::ReportTemplate()),
-      member(printMember)
+      member(printMember), read(std::move(reader))
 {
     setObjectName(member.objectName);
     SetVerticalGradient(this, QColor(0x74, 0x94, 0xB3), Qt::white);
@@ -48,25 +48,29 @@ TfrmStampaScheda::TfrmStampaScheda(QWidget *owner, const CardPrintMember &printM
     connect(btnStampa, &QPushButton::clicked, this, &TfrmStampaScheda::btnStampaClick);
 }
 
-void TfrmStampaScheda::Open(QWidget *owner, const CardPrintMember &member)
+void TfrmStampaScheda::Open(QWidget *owner, const CardPrintMember &member, FieldReader read)
 {
-    auto dialog = std::make_unique<TfrmStampaScheda>(owner, member);
+    auto dialog = std::make_unique<TfrmStampaScheda>(owner, member, std::move(read));
     ExecModal(*dialog);
 }
 
 void TfrmStampaScheda::btnStampaClick()
 {
-    const QWidget *window = parentWidget();
     repDocumento.setFirstPageOrientation(QPageLayout::Portrait);
-    for (const QString &memo : member.valueMemos) {
-        const QString value = member.valueOf ? member.valueOf(window, memo) : ControlText(window, memo);
-        repDocumento.setMemoText(memo, value);
-    }
+    for (const QString &memo : member.valueMemos)
+        repDocumento.setMemoText(memo, MemoText(member, read, memo));
     repDocumento.setMemoText(QStringLiteral("txtCalce"), CardFooterText());
     repDocumento.prepare();
     // A printer that would not start has been reported; the dialog stays for another try.
     if (repDocumento.print(this) != report::PrintOutcome::Failed)
         closeByButton(QDialog::Accepted);
+}
+
+QString TfrmStampaScheda::MemoText(const CardPrintMember &member, const FieldReader &read, const QString &memo)
+{
+    if (const auto computed = member.computed.constFind(memo); computed != member.computed.constEnd())
+        return (*computed)(read);
+    return member.prefixes.value(memo) + CardValue(read, memo);
 }
 
 void TfrmStampaScheda::btnAnnullaClick()

@@ -1,34 +1,42 @@
 #pragma once
 
-#include "common/widgets/FixedDialog.h"
+#include "common/fields/FieldSet.h"
 #include "common/print/Report.h"
+#include "common/widgets/FixedDialog.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
 
 class QPushButton;
 
-// What one card print dialog adds to the family: its template and how its value memos
-// are filled from the archive window that opened it.
+// What one card print dialog adds to the family: its template, the value memos it fills
+// (each named like the field of the archive window whose trimmed text it prints), and
+// the memos whose text is more than that field.
 struct CardPrintMember {
     QString objectName;                                 // e.g. "frmStampaServizio"
     std::function<report::ReportTemplate()> makeTemplate;
     QStringList valueMemos;                             // in fill order
-    // A memo's text; when not set, the trimmed text of the window's control of the same name.
-    std::function<QString(const QWidget *window, const QString &memo)> valueOf;
+    QHash<QString, QString> prefixes = {};              // a fixed text before the value ("Foro: ")
+    // A memo whose text is computed from the card's fields (two joined, a suffix).
+    QHash<QString, std::function<QString(const FieldReader &read)>> computed = {};
 };
 
 // The card print dialog: "Annulla" closes it, "Stampa" fills the card from the fields of
-// the window that opened it (as they stand, saved or not) and prints it.
+// the window that opened it, read through that window's field reading as they stand
+// (saved or not), and prints it.
 class TfrmStampaScheda : public FixedDialog
 {
     Q_OBJECT
 public:
-    TfrmStampaScheda(QWidget *owner, const CardPrintMember &member);
+    TfrmStampaScheda(QWidget *owner, const CardPrintMember &member, FieldReader read);
 
     // The archive window's print command: the dialog is created, shown modally and freed.
-    static void Open(QWidget *owner, const CardPrintMember &member);
+    static void Open(QWidget *owner, const CardPrintMember &member, FieldReader read);
+
+    // A memo's text: its prefix and the field's trimmed text, or the member's own.
+    static QString MemoText(const CardPrintMember &member, const FieldReader &read, const QString &memo);
 
     report::ReportTemplate repDocumento;
     QPushButton *btnAnnulla;
@@ -39,4 +47,5 @@ private:
     void btnAnnullaClick();
 
     CardPrintMember member;
+    FieldReader read;
 };

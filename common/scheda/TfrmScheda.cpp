@@ -1,5 +1,6 @@
 #include "common/scheda/TfrmScheda.h"
 
+#include "common/scheda/SchedaToolbar.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/platform/Launcher.h"
@@ -11,9 +12,7 @@
 #include "common/widgets/WindowLook.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
@@ -29,81 +28,6 @@ constexpr int toolbarHeight = 64;
 constexpr int sideToolbarWidth = 200;
 constexpr int infoHeight = 28;
 constexpr int gap = 6;
-
-// Every command the archive windows have: its label under the picture and its hint.
-struct KnownCommand {
-    const char *name;
-    const char *label;
-    const char *hint;
-};
-
-const KnownCommand knownCommands[] = {
-    {"cmdNuovo", "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "Salva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova", "Trova una scheda in archivio."},
-    {"cmdCartella", "Cartella", "Gestisci la cartella abbinata alla scheda corrente."},
-    {"cmdFile", "Allegati", "Allega file alla scheda corrente."},
-    {"cmdStampa", "Stampa", "Stampa la scheda corrente."},
-    {"cmdPrimo", "", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "", "Visualizza l'ultima scheda in archivio."},
-    {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Guida", "Visualizza la guida in linea."},
-    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
-};
-
-const KnownCommand *knownCommand(const QString &name)
-{
-    for (const KnownCommand &command : knownCommands) {
-        if (name == QLatin1String(command.name))
-            return &command;
-    }
-    return nullptr;
-}
-
-// The text under (or beside) a command's picture: the member's, else the family's.
-QString commandLabel(const SchedaCommand &command)
-{
-    if (!command.label.isEmpty())
-        return command.label;
-    const KnownCommand *known = knownCommand(command.name);
-    return known ? QString::fromUtf8(known->label) : QString();
-}
-
-// "cmdNuovo" shows ":/pictures/cmd_nuovo.svg".
-QString commandPicture(const QString &name)
-{
-    return QStringLiteral(":/pictures/cmd_") + LowerAZ(name.mid(3)) + QStringLiteral(".svg");
-}
-
-// A command is one picture: the icon with its label under it, or beside it in a toolbar
-// at the side.
-QPixmap commandPixmap(const QString &resource, const QString &label, QSize size, bool labelBeside = false)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(PixelFont(QStringLiteral("Verdana"), labelBeside ? 13 : 11));
-    painter.setPen(QColor(0x1F, 0x4E, 0x79));
-    if (labelBeside) {
-        const int icon = 28;
-        const int top = (size.height() - icon) / 2;
-        painter.drawPixmap(label.isEmpty() ? (size.width() - icon) / 2 : 6, top, QIcon(resource).pixmap(icon, icon));
-        painter.drawText(QRect(icon + 14, 0, size.width() - icon - 14, size.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         label);
-        return pixmap;
-    }
-    const int icon = 32;
-    const int top = label.isEmpty() ? (size.height() - icon) / 2 : 4;
-    painter.drawPixmap((size.width() - icon) / 2, top, QIcon(resource).pixmap(icon, icon));
-    if (!label.isEmpty())
-        painter.drawText(QRect(0, top + icon + 2, size.width(), size.height() - top - icon - 2),
-                         Qt::AlignHCenter | Qt::AlignTop, label);
-    return pixmap;
-}
 
 // The six hidden labels that carry a record's attachment slots: a new card and a
 // duplicate start without attachments.
@@ -154,13 +78,13 @@ void TfrmScheda::build(SchedaMember member)
     panComandi->setObjectName(QStringLiteral("panComandi"));
     panComandi->setAttribute(Qt::WA_StyledBackground);
     panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
-    if (row.toolbarAtSide) {
+    if (row.toolbarAtSide)
         panComandi->setGeometry(0, 0, sideToolbarWidth, row.recordHeight);
-        makeSideToolbar(panComandi);
-    } else {
+    else
         panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
-        makeToolbar(panComandi);
-    }
+    lblPosizione = MakeSchedaToolbar(panComandi, row.commands, [this](const SchedaCommand &command) {
+        return command.action ? command.action : familyAction(command.name);
+    }, [this](QWidget *command, const QString &hint) { setHint(command, hint); }, row.toolbarAtSide);
 
     panRecord = new QFrame(panContainer);
     panRecord->setObjectName(QStringLiteral("panRecord"));
@@ -208,101 +132,6 @@ void TfrmScheda::build(SchedaMember member)
         row.makeStartPanel(panAvvio);
         panContainer->hide();
     }
-}
-
-void TfrmScheda::makeToolbar(QWidget *bar)
-{
-    int x = 8;
-    for (const SchedaCommand &command : row.commands) {
-        const QString &name = command.name;
-        if (name == QLatin1String("|")) {
-            auto *line = new QFrame(bar);
-            line->setGeometry(x + 3, 10, 1, toolbarHeight - 20);
-            line->setStyleSheet(QStringLiteral("background: #C5D6E8;"));
-            x += 8;
-            continue;
-        }
-        if (name == QLatin1String("lblPosizione")) {
-            makePosition(bar, QRect(x + 2, 14, 52, 34));
-            x += 56;
-            continue;
-        }
-        const int width = commandLabel(command).isEmpty() ? 40 : 64;
-        makeCommand(bar, command, QRect(x, 4, width, toolbarHeight - 8), false);
-        x += width;
-    }
-}
-
-void TfrmScheda::makeSideToolbar(QWidget *bar)
-{
-    constexpr int rowHeight = 36;
-    constexpr int arrowWidth = 32;
-    constexpr int arrowRowHeight = 40;
-    int y = 8;
-    int x = -1; // within a row of arrows; -1 outside one
-    const auto endRow = [&] {
-        if (x >= 0)
-            y += arrowRowHeight;
-        x = -1;
-    };
-    for (const SchedaCommand &command : row.commands) {
-        const QString &name = command.name;
-        if (name == QLatin1String("|")) {
-            endRow();
-            auto *line = new QFrame(bar);
-            line->setGeometry(10, y + 3, sideToolbarWidth - 20, 1);
-            line->setStyleSheet(QStringLiteral("background: #C5D6E8;"));
-            y += 8;
-            continue;
-        }
-        // The arrows and the position share a row.
-        const bool inRow = name == QLatin1String("lblPosizione") || commandLabel(command).isEmpty();
-        if (!inRow) {
-            endRow();
-            makeCommand(bar, command, QRect(4, y, sideToolbarWidth - 8, rowHeight - 2), true);
-            y += rowHeight;
-            continue;
-        }
-        if (x < 0)
-            x = 6;
-        if (name == QLatin1String("lblPosizione")) {
-            makePosition(bar, QRect(x + 2, y + 3, 52, 34));
-            x += 56;
-        } else {
-            makeCommand(bar, command, QRect(x, y, arrowWidth, arrowRowHeight), true);
-            x += arrowWidth;
-        }
-    }
-}
-
-QLabel *TfrmScheda::makePosition(QWidget *bar, const QRect &place)
-{
-    lblPosizione = new QLabel(bar);
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->setGeometry(place);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
-    lblPosizione->setStyleSheet(QStringLiteral(
-        "background: #F4F8FC; color: #1F4E79; border: 1px solid #9DB9D5; border-radius: 4px;"));
-    return lblPosizione;
-}
-
-void TfrmScheda::makeCommand(QWidget *bar, const SchedaCommand &command, const QRect &place, bool labelBeside)
-{
-    const QString &name = command.name;
-    const KnownCommand *known = knownCommand(name);
-    const QString hint = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
-
-    auto *picture = new ClickableLabel(bar);
-    picture->setObjectName(name);
-    picture->setFocusPolicy(Qt::NoFocus);
-    picture->setGeometry(place);
-    picture->setPixmap(commandPixmap(commandPicture(name), commandLabel(command), place.size(), labelBeside));
-    setHint(picture, hint);
-
-    const std::function<void()> action = command.action ? command.action : familyAction(name);
-    if (action)
-        connect(picture, &ClickableLabel::clicked, this, action);
 }
 
 std::function<void()> TfrmScheda::familyAction(const QString &command)

@@ -90,11 +90,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void makeToolbar(QWidget *bar);
-    void makeSideToolbar(QWidget *bar);
-    // A command's picture with its hint and action.
-    void makeCommand(QWidget *bar, const SchedaCommand &command, const QRect &place, bool labelBeside);
-    QLabel *makePosition(QWidget *bar, const QRect &place);
     // The start panel in place of the card, under the window's own caption.
     void showStartPanel();
     // The family's own action of a command; none for a command the member acts on.

@@ -1,6 +1,7 @@
 #include "clients/ClientSheet.h"
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Clock.h"
+#include "tests/support/Golden.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 
@@ -30,9 +31,12 @@ QHash<QString, QString> typedCard()
             {"Familiari", "due figli"},   {"Banca", "Banca Uno"},      {"Cap", "00100"}};
 }
 
-ClientFieldReader reader(const QHash<QString, QString> &card)
+// The card read as the window reads it, by control name.
+FieldReader reader(const QHash<QString, QString> &card)
 {
-    return [card](const QString &field) { return card.value(field); };
+    return [card](const QString &control) {
+        return control.startsWith("txt") ? card.value(control.mid(3)) : QStringLiteral("not a field");
+    };
 }
 
 } // namespace
@@ -103,6 +107,7 @@ private slots:
                                     "Note: Vedi [DATE] e [Nota]\n",
                                     "Stampa eseguita in data 05/03/2026 alle ore 16:45:30"})
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(QString::fromUtf8(line) + "\nin\n" + text));
+        QVERIFY(MatchesGolden(text.toUtf8(), "clients/SchedaInformativaCliente.txt"));
         QVERIFY(text.indexOf("Cognome e nome:") < text.indexOf("Note:"));
         QVERIFY(text.indexOf("Note:") < text.indexOf("Stampa eseguita"));
         for (const char *absent : {"Campo", "Titolo Scheda", "Termine scheda", "due figli", "Banca Uno", "00100"})

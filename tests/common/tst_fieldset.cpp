@@ -30,7 +30,8 @@ struct Query {
         });
         fields->add({
             {.field = "Anno", .kind = FieldKind::Digits, .geometry = QRect(10, 30, 60, 24), .onNew = "2024",
-             .maxLength = 4, .onDuplicate = {DuplicateRule::Text, "2025"}},
+             .maxLength = 4, .onDuplicate = {DuplicateRule::Text, "2025"},
+             .onLeave = [](const QString &text) { return text.isEmpty() ? QStringLiteral("1") : text; }},
             {.field = "Mese", .kind = FieldKind::PickList, .caption = "Mese:", .geometry = QRect(80, 30, 120, 24),
              .choices = {"Gennaio", "Febbraio"}, .onDuplicate = {DuplicateRule::Empty}},
             {.field = "Dal", .kind = FieldKind::Date, .geometry = QRect(210, 30, 100, 24), .todayOnNew = true,
@@ -43,6 +44,7 @@ struct Query {
             {.field = "Tipologia", .control = "panTipo", .kind = FieldKind::Radio, .geometry = QRect(120, 70, 150, 72),
              .choices = {"In entrata", "In uscita", "Interna"},
              .choiceControls = {"optEntrata", "optUscita", "optInterna"}},
+            {.field = "Aperto", .control = "lblAperto", .kind = FieldKind::Label, .geometry = QRect(280, 70, 60, 24)},
         });
         fields->wireEnterChains({{"txtAnno", "txtMese", "btnApri"}, {"txtGiorno", "txtAnno"}});
         window.show();
@@ -63,7 +65,7 @@ private slots:
         TestEnvironment env;
         Query query;
         QCOMPARE(query.fields->controlNames(),
-                 QStringList({"txtAnno", "txtMese", "txtDal", "txtGiorno", "chkChiusa", "panTipo"}));
+                 QStringList({"txtAnno", "txtMese", "txtDal", "txtGiorno", "chkChiusa", "panTipo", "lblAperto"}));
         QVERIFY(child<QLabel>(&query.window, "lblMese"));
         QVERIFY(!query.window.findChild<QLabel *>("lblAnno")); // no caption given, none made
         QVERIFY(child<QWidget>(&query.window, "effDal"));
@@ -78,6 +80,9 @@ private slots:
         query.fields->setText("chkChiusa", "Chiusa");
         QCOMPARE(query.fields->text("chkChiusa"), QStringLiteral("Sì"));
         QCOMPARE(query.fields->text("txtNessuno"), QString());
+        query.fields->setText("lblAperto", "2026");
+        QVERIFY(child<QLabel>(&query.window, "lblAperto")->isVisible());
+        QCOMPARE(query.fields->text("lblAperto"), QStringLiteral("2026"));
     }
 
     void radioChoiceReadsItsCheckedItemAndMovesOnlyForAnItemsExactText()
@@ -119,6 +124,12 @@ private slots:
         QCOMPARE(year->text(), QStringLiteral("2012"));
         QTest::keyClick(year, Qt::Key_Return);
         QCOMPARE(query.focused(), QStringLiteral("txtMese"));
+        // Its own leaving rule runs when it is left, and only then.
+        year->clear();
+        QCOMPARE(year->text(), QString());
+        year->setFocus();
+        child<QWidget>(&query.window, "txtMese")->setFocus();
+        QCOMPARE(year->text(), QStringLiteral("1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); // the keypad's Enter too
         QCOMPARE(query.focused(), QStringLiteral("btnApri"));
         // A chain may end where another begins; a field in no chain keeps the focus.

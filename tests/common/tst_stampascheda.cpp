@@ -1,10 +1,12 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Modal.h"
+#include "common/print/CardReading.h"
 #include "common/print/ReportTemplates.h"
 #include "common/print/TfrmStampaScheda.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -13,19 +15,24 @@
 
 namespace {
 
-// An archive window as the card members see it: edits named like the card's memos.
+// An archive window as the card members see it: its fields, named like the card's memos.
 struct ArchiveWindow {
     QWidget window;
-    QLineEdit *txtID = new QLineEdit(&window);
-    QLineEdit *txtTipologia = new QLineEdit(&window);
-    QComboBox *txtCliente = new QComboBox(&window);
+    FieldSet *fields = new FieldSet(&window);
+    QLineEdit *txtID;
+    QLineEdit *txtTipologia;
+    QComboBox *txtCliente;
     ArchiveWindow()
     {
-        txtID->setObjectName("txtID");
-        txtTipologia->setObjectName("txtTipologia");
-        txtCliente->setObjectName("txtCliente");
-        txtCliente->setEditable(true);
+        fields->add({{.field = "ID"},
+                     {.field = "Tipologia"},
+                     {.field = "Cliente", .kind = FieldKind::CodeCombo},
+                     {.field = "Pagato", .control = "chkPagato", .kind = FieldKind::YesNo, .caption = "Pagato"}});
+        txtID = child<QLineEdit>(&window, "txtID");
+        txtTipologia = child<QLineEdit>(&window, "txtTipologia");
+        txtCliente = child<QComboBox>(&window, "txtCliente");
     }
+    FieldReader read() const { return fields->reader(); }
 };
 
 CardPrintMember member()
@@ -35,10 +42,10 @@ CardPrintMember member()
                 return MakeCardTemplate("Scheda Servizio", "SCHEDA SERVIZIO PRESTATO",
                                         {{"Codice ID servizio:", "txtID"},
                                          {"Tipologia:", "txtTipologia"},
-                                         {"Cliente:", "txtCliente"}});
+                                         {"Cliente:", "txtCliente"},
+                                         {"Pagato:", "chkPagato"}});
             },
-            {"txtID", "txtTipologia", "txtCliente"},
-            {}};
+            {"txtID", "txtTipologia", "txtCliente", "chkPagato"}};
 }
 
 } // namespace
@@ -51,7 +58,7 @@ private slots:
     {
         TestEnvironment env;
         ArchiveWindow archive;
-        TfrmStampaScheda dialog(&archive.window, member());
+        TfrmStampaScheda dialog(&archive.window, member(), archive.read());
         QCOMPARE(dialog.objectName(), QStringLiteral("frmStampaServizio"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral(" Stampa scheda"));
         QCOMPARE(dialog.size(), QSize(364, 287));
@@ -80,7 +87,7 @@ private slots:
             QTest::mouseClick(child<QPushButton>(&dialog, "btnStampa"), Qt::LeftButton);
             QVERIFY(!dialog.isVisible());
         });
-        TfrmStampaScheda::Open(&archive.window, member());
+        TfrmStampaScheda::Open(&archive.window, member(), archive.read());
         QVERIFY(wasOpen);
         QCOMPARE(printed.files.size(), 1);
         QCOMPARE(PrintCapture::pageCount(printed.files[0]), 1);
@@ -116,7 +123,7 @@ private slots:
             child<QPushButton>(&dialog, button)->click();
             closed = !dialog.isVisible();
         });
-        TfrmStampaScheda::Open(&archive.window, member());
+        TfrmStampaScheda::Open(&archive.window, member(), archive.read());
         QVERIFY(closed);
         QCOMPARE(printed.asked, asked);
         QVERIFY(printed.files.isEmpty());
@@ -140,7 +147,7 @@ private slots:
             child<QPushButton>(&dialog, "btnStampa")->click();
             QVERIFY(!dialog.isVisible());
         });
-        TfrmStampaScheda::Open(&archive.window, member());
+        TfrmStampaScheda::Open(&archive.window, member(), archive.read());
         QVERIFY(openAfterFailure);
         QCOMPARE(env.messages.shown.size(), 1);
         QCOMPARE(env.messages.lastKind(), MessageKind::Warning);
@@ -156,13 +163,32 @@ private slots:
         ArchiveWindow archive;
         archive.txtID->setText(" A4 ");
         CardPrintMember joined = member();
-        joined.valueOf = [](const QWidget *window, const QString &memo) {
-            const QString id = window->findChild<QLineEdit *>("txtID")->text().trimmed();
-            return memo == "txtID" ? id + "  -  N. pagine: " : QString();
-        };
+        joined.computed = {{"txtID", [](const FieldReader &read) { return CardValue(read, "txtID") + "  -  N. pagine: "; }}};
         SetModalDriverForTests([](QDialog &dialog) { child<QPushButton>(&dialog, "btnStampa")->click(); });
-        TfrmStampaScheda::Open(&archive.window, joined);
+        TfrmStampaScheda::Open(&archive.window, joined, archive.read());
         QVERIFY(printed.text().contains("Codice ID servizio: A4 - N. pagine:"));
+    }
+
+    // A check box prints its flag, never its caption; a prefix stands before the value,
+    // also before an empty one.
+    void flagsPrintTheirFlagAndPrefixesStandBeforeTheValue()
+    {
+        TestEnvironment env;
+        PrintCapture printed(env.folder());
+        ArchiveWindow archive;
+        CardPrintMember prefixed = member();
+        prefixed.prefixes = {{"txtTipologia", "Tipo: "}, {"txtCliente", "Sig. "}};
+        archive.txtCliente->setEditText("  Rossi ");
+        SetModalDriverForTests([](QDialog &dialog) { child<QPushButton>(&dialog, "btnStampa")->click(); });
+        TfrmStampaScheda::Open(&archive.window, prefixed, archive.read());
+        child<QCheckBox>(&archive.window, "chkPagato")->setChecked(true);
+        TfrmStampaScheda::Open(&archive.window, prefixed, archive.read());
+        QCOMPARE(printed.files.size(), 2);
+        const QString unpaid = PrintCapture::text(printed.files[0]);
+        QVERIFY2(unpaid.contains("Pagato: No\n"), qPrintable(unpaid));
+        QVERIFY(unpaid.contains("Tipologia: Tipo:\n"));
+        QVERIFY(unpaid.contains("Cliente: Sig. Rossi\n"));
+        QVERIFY(PrintCapture::text(printed.files[1]).contains("Pagato: Sì\n"));
     }
 };
 

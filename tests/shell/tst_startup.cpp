@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "common/platform/Launcher.h"
+#include "shell/TfrmAvvio.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -38,6 +39,14 @@ private slots:
         QWidget *launcher = windows["frmAvvio"];
         QVERIFY(launcher->isVisible());
         QCOMPARE(launcher->windowTitle(), QStringLiteral(" Causaria"));
+        // Each archive window built so far is made once and handed to its tile.
+        const std::pair<TfrmAvvio::Tile, const char *> tiles[] = {{TfrmAvvio::Tile::Clienti, "frmAnagrafica"},
+                                                                  {TfrmAvvio::Tile::Tariffario, "frmTariffario"}};
+        for (const auto &[tile, name] : tiles) {
+            QVERIFY2(windows.contains(name), name);
+            QCOMPARE(frmAvvio->tileWindow(tile), windows[name]);
+            QVERIFY(!windows[name]->isVisible());
+        }
         QVERIFY(launcher->windowState() & Qt::WindowMaximized);
         QVERIFY(!login->isVisible());
         QVERIFY(env.messages.shown.isEmpty());
