@@ -19,6 +19,7 @@
 #include "deadlines/DueRule.h"
 #include "deadlines/SchedaScadenza.h"
 #include "tariffs/SchedaTariffa.h"
+#include "tariffs/TfrmTrovaTariffario.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -144,7 +145,8 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : TfrmScheda(parent), sound(st
     deadline.commands = {
         {"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {"cmdDuplica", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
-        {"cmdImporta", QStringLiteral("Importa i dati dal tariffario servizi."), {}, QStringLiteral("Importa dati")},
+        {"cmdImporta", QStringLiteral("Importa i dati dal tariffario servizi."), [this] { cmdImportaClick(); },
+         QStringLiteral("Importa dati")},
         {"cmdSalva"},
         {"cmdTrova"},
         {"cmdStampa"},
@@ -226,6 +228,9 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : TfrmScheda(parent), sound(st
         setFieldText(QStringLiteral("txtCodFisc"), found.record.text(CodFisc));
         setFieldText(QStringLiteral("txtRecapito"), found.record.text(Recapito));
     });
+    // A tariff chosen in the tariff search opened by "Importa dati".
+    TariffImportKeys().Register(QStringLiteral("scadenzario"), this,
+                                [this](const FoundRecord &found) { importTariff(found.record); });
 }
 
 TfrmScadenzario::~TfrmScadenzario() = default;
@@ -319,6 +324,11 @@ void TfrmScadenzario::btnApriClick()
 void TfrmScadenzario::imgEsciClick()
 {
     close();
+}
+
+void TfrmScadenzario::cmdImportaClick()
+{
+    TfrmTrovaTariffario::Trova(this, QStringLiteral("scadenzario"));
 }
 
 void TfrmScadenzario::impPersonaClick()

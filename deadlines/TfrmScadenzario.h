@@ -24,6 +24,7 @@ public:
 
     void btnApriClick();
     void imgEsciClick();
+    void cmdImportaClick();
     void impPersonaClick();
     void btnCodFiscClick();
 

@@ -5,13 +5,13 @@
 #include "common/records/ValueTexts.h"
 #include "tariffs/SchedaTariffa.h"
 #include "tests/deadlines/DeadlineWindow.h"
+#include "tests/support/ResultDriver.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -90,6 +90,7 @@ private slots:
         QCOMPARE(deadlines.txtAnno()->text(), QStringLiteral("2025"));
         QCOMPARE(deadlines.focused(), QStringLiteral("txtAnno"));
         QCOMPARE(deadlines.window.calAppuntamenti->selectedDate(), QDate(2025, 6, 15));
+        QCOMPARE(deadlines.text("lblAnno"), QStringLiteral("ANNO")); // no year opened yet
 
         // Enter moves to "Apri" only; Enter there opens the year.
         deadlines.txtAnno()->selectAll();
@@ -499,12 +500,9 @@ private slots:
 
         bool chosen = false;
         SetModalDriverForTests([&](QDialog &dialog) {
-            QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
-            auto *list = child<QListWidget>(&dialog, "lstRecords");
-            QCOMPARE(list->count(), 1);
-            const QPoint at = list->visualItemRect(list->item(0)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            Cerca(dialog);
+            QCOMPARE(ListedLines(&dialog).size(), 1);
+            DoubleClickRow(dialog, 0);
             chosen = true;
         });
         if (written)
@@ -527,11 +525,8 @@ private slots:
     void tariffImportWritesTheServiceFieldsAndTheOrdinaryTariff()
     {
         TestEnvironment env;
-        DeadlineWindow deadlines;
-        QVERIFY(openYear(deadlines, "2024"));
-        fill(deadlines);
-        Record tariff(SchedaTariffa::Layout());
         using namespace SchedaTariffa;
+        Record tariff(Layout());
         const QList<QPair<int, QString>> values = {
             {ID, "SRV-9"}, {Tipologia, "Consulenza"}, {Descrizione, "Parere scritto"}, {Ordinaria, "120,00"},
             {Scontata, "90,00"}, {Spese, "Bolli"}, {Persona, "Avv. Neri"}, {CodFisc, "NRENRE60A01H501Z"},
@@ -540,7 +535,20 @@ private slots:
         };
         for (const auto &[field, text] : values)
             tariff.setText(field, text);
-        deadlines.window.importTariff(tariff);
+        QVERIFY(ArchiveFile(env.path(QString::fromLatin1(FileName)), Layout()).append(tariff));
+        DeadlineWindow deadlines;
+        QVERIFY(openYear(deadlines, "2024"));
+        fill(deadlines);
+
+        bool chosen = false;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            Cerca(dialog);
+            DoubleClickRow(dialog, 0);
+            chosen = true;
+        });
+        deadlines.click("cmdImporta");
+        SetModalDriverForTests({});
+        QVERIFY(chosen);
         const QList<QPair<const char *, QString>> expected = {
             {"txtID", "SRV-9"}, {"txtTipologia", "Consulenza"}, {"txtDescrizione", "Parere scritto"},
             {"txtUffici", "Studio"}, {"txtRequisiti", "Mandato"}, {"txtDocumenti", "Contratto"},
