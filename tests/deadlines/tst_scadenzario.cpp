@@ -64,6 +64,21 @@ QComboBox *pickList(DeadlineWindow &deadlines, const char *name)
     return child<QComboBox>(&deadlines.window, name);
 }
 
+// In the search dialog that open shows: Cerca, then a double click on the one line listed.
+bool chooseTheOnlyLine(const std::function<void()> &open)
+{
+    int listed = -1;
+    SetModalDriverForTests([&](QDialog &dialog) {
+        Cerca(dialog);
+        listed = int(ListedLines(&dialog).size());
+        if (listed == 1)
+            DoubleClickRow(dialog, 0);
+    });
+    open();
+    SetModalDriverForTests({});
+    return listed == 1;
+}
+
 // Shown on the card of a year, as "Apri" leaves it.
 bool openYear(DeadlineWindow &deadlines, const QString &year)
 {
@@ -498,19 +513,12 @@ private slots:
         QVERIFY(openYear(deadlines, "2024"));
         fill(deadlines);
 
-        bool chosen = false;
-        SetModalDriverForTests([&](QDialog &dialog) {
-            Cerca(dialog);
-            QCOMPARE(ListedLines(&dialog).size(), 1);
-            DoubleClickRow(dialog, 0);
-            chosen = true;
-        });
-        if (written)
-            deadlines.click("impPersona");
-        else
-            TfrmTrovaClienti::Trova(&deadlines.window, key);
-        SetModalDriverForTests({});
-        QVERIFY(chosen);
+        QVERIFY(chooseTheOnlyLine([&] {
+            if (written)
+                deadlines.click("impPersona");
+            else
+                TfrmTrovaClienti::Trova(&deadlines.window, key);
+        }));
 
         QList<QPair<const char *, QString>> expected = fullCard;
         if (written) {
@@ -540,15 +548,7 @@ private slots:
         QVERIFY(openYear(deadlines, "2024"));
         fill(deadlines);
 
-        bool chosen = false;
-        SetModalDriverForTests([&](QDialog &dialog) {
-            Cerca(dialog);
-            DoubleClickRow(dialog, 0);
-            chosen = true;
-        });
-        deadlines.click("cmdImporta");
-        SetModalDriverForTests({});
-        QVERIFY(chosen);
+        QVERIFY(chooseTheOnlyLine([&] { deadlines.click("cmdImporta"); }));
         const QList<QPair<const char *, QString>> expected = {
             {"txtID", "SRV-9"}, {"txtTipologia", "Consulenza"}, {"txtDescrizione", "Parere scritto"},
             {"txtUffici", "Studio"}, {"txtRequisiti", "Mandato"}, {"txtDocumenti", "Contratto"},
