@@ -14,6 +14,7 @@
 #include "common/records/RecordCondition.h"
 #include "common/records/TextRoutines.h"
 #include "common/records/ValueTexts.h"
+#include "common/scheda/CardPlaces.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/WindowLook.h"
 #include "deadlines/DueRule.h"
@@ -34,13 +35,7 @@ namespace {
 const QString lfcr2 = QStringLiteral("\n\r\n\r");
 const QString soundFile = QStringLiteral("Avviso.mp3");
 const QColor titleBlue(0x1F, 0x4E, 0x79);
-constexpr int cardHeight = 530;
-
-// Fields stand in rows 50 pixels apart, each with its caption above it.
-QRect cell(int row, int x, int width)
-{
-    return QRect(x, 30 + 50 * row, width, 24);
-}
+constexpr int cardHeight = 516;
 
 // "01" to "n", two digits each.
 QStringList twoDigitNumbers(int from, int to)
@@ -52,7 +47,7 @@ QStringList twoDigitNumbers(int from, int to)
 }
 
 // The days of notice, with the rest of their sentence after them.
-const QRect noticePlace = cell(0, 548, 50);
+const QRect noticePlace = CardCell(0, 548, 50);
 
 QList<SchedaField> deadlineFields()
 {
@@ -60,40 +55,40 @@ QList<SchedaField> deadlineFields()
     const DuplicateRule emptied{DuplicateRule::Empty};
     const DuplicateRule midnight{DuplicateRule::Text, QStringLiteral("00")};
     return {
-        {.field = "Giorno", .kind = K::PickList, .caption = "Giorno:", .geometry = cell(0, 16, 64),
+        {.field = "Giorno", .kind = K::PickList, .caption = "Giorno:", .geometry = CardCell(0, 16, 64),
          .choices = twoDigitNumbers(1, 31), .onDuplicate = emptied},
-        {.field = "Mese", .kind = K::PickList, .caption = "Mese:", .geometry = cell(0, 92, 140),
+        {.field = "Mese", .kind = K::PickList, .caption = "Mese:", .geometry = CardCell(0, 92, 140),
          .choices = ItalianMonthNames(), .onDuplicate = emptied},
         {.field = "Anno", .control = "lblAnno", .kind = K::Label, .caption = "ANNO", .geometry = QRect(244, 18, 116, 40),
          .keptOnNew = true},
         {.field = "Data", .control = "lblData", .kind = K::Hidden},
-        {.field = "OreApp", .kind = K::PickList, .caption = "Ore:", .geometry = cell(0, 376, 64), .onNew = "00",
+        {.field = "OreApp", .kind = K::PickList, .caption = "Ore:", .geometry = CardCell(0, 376, 64), .onNew = "00",
          .choices = twoDigitNumbers(0, 23), .onDuplicate = midnight},
-        {.field = "MinutiApp", .kind = K::PickList, .caption = "Minuti:", .geometry = cell(0, 452, 64), .onNew = "00",
+        {.field = "MinutiApp", .kind = K::PickList, .caption = "Minuti:", .geometry = CardCell(0, 452, 64), .onNew = "00",
          .choices = twoDigitNumbers(0, 59), .onDuplicate = midnight},
         {.field = "Ora", .control = "lblOra", .kind = K::Hidden},
         {.field = "Avviso", .kind = K::Digits, .caption = "Avvisa n.", .geometry = noticePlace},
-        {.field = "Cliente", .caption = "Cognome e nome Cliente:", .geometry = cell(1, 16, 300)},
-        {.field = "CodFisc", .kind = K::Code, .caption = "Codice fiscale:", .geometry = cell(1, 362, 180)},
-        {.field = "Recapito", .caption = "Recapito preferenziale:", .geometry = cell(1, 586, 192)},
-        {.field = "ID", .caption = "Codice ID servizio:", .geometry = cell(2, 16, 200)},
-        {.field = "Tipologia", .caption = "Tipologia:", .geometry = cell(2, 228, 550)},
-        {.field = "Descrizione", .caption = "Descrizione:", .geometry = cell(3, 16, 762)},
-        {.field = "Uffici", .caption = "Uffici interessati:", .geometry = cell(4, 16, 375)},
-        {.field = "Requisiti", .caption = "Requisiti necessari:", .geometry = cell(4, 403, 375)},
-        {.field = "Documenti", .caption = "Documenti richiesti:", .geometry = cell(5, 16, 375)},
-        {.field = "Persona", .caption = "Persona addetta:", .geometry = cell(5, 403, 375)},
-        {.field = "Dettagli", .caption = "Causale scadenza:", .geometry = cell(6, 16, 762)},
-        {.field = "Pagamento", .caption = "Modalità di pagamento:", .geometry = cell(7, 16, 300)},
-        {.field = "Costo", .kind = K::Money, .caption = "Tariffa ordinaria:", .geometry = cell(7, 328, 130),
+        {.field = "Cliente", .caption = "Cognome e nome Cliente:", .geometry = CardCell(1, 16, 300)},
+        {.field = "CodFisc", .kind = K::Code, .caption = "Codice fiscale:", .geometry = CardCell(1, 362, 180)},
+        {.field = "Recapito", .caption = "Recapito preferenziale:", .geometry = CardCell(1, 586, 192)},
+        {.field = "ID", .caption = "Codice ID servizio:", .geometry = CardCell(2, 16, 200)},
+        {.field = "Tipologia", .caption = "Tipologia:", .geometry = CardCell(2, 228, 550)},
+        {.field = "Descrizione", .caption = "Descrizione:", .geometry = CardCell(3, 16, 762)},
+        {.field = "Uffici", .caption = "Uffici interessati:", .geometry = CardCell(4, 16, 375)},
+        {.field = "Requisiti", .caption = "Requisiti necessari:", .geometry = CardCell(4, 403, 375)},
+        {.field = "Documenti", .caption = "Documenti richiesti:", .geometry = CardCell(5, 16, 375)},
+        {.field = "Persona", .caption = "Persona addetta:", .geometry = CardCell(5, 403, 375)},
+        {.field = "Dettagli", .caption = "Causale scadenza:", .geometry = CardCell(6, 16, 762)},
+        {.field = "Pagamento", .caption = "Modalità di pagamento:", .geometry = CardCell(7, 16, 300)},
+        {.field = "Costo", .kind = K::Money, .caption = "Tariffa ordinaria:", .geometry = CardCell(7, 328, 130),
          .onNew = EmptyMoneyText},
-        {.field = "Spese", .caption = "Spese accessorie:", .geometry = cell(7, 470, 308)},
-        {.field = "Note", .caption = "Note:", .geometry = cell(8, 16, 762)},
+        {.field = "Spese", .caption = "Spese accessorie:", .geometry = CardCell(7, 470, 308)},
+        {.field = "Note", .caption = "Note:", .geometry = CardCell(8, 16, 762)},
         {.field = "DaConfermare", .control = "chkDaConfermare", .kind = K::YesNo,
-         .caption = "Appuntamento da confermare", .geometry = QRect(16, 470, 300, 24),
+         .caption = "Appuntamento da confermare", .geometry = CardCell(9, 16, 300),
          .hint = "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
         {.field = "Effettuata", .control = "chkEffettuata", .kind = K::YesNo, .caption = "Pagamento effettuato",
-         .geometry = QRect(340, 470, 300, 24),
+         .geometry = CardCell(9, 340, 300),
          .hint = "Spunta questa casella per annotare che il pagamento è stata effettuato."},
     };
 }
@@ -170,9 +165,9 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : TfrmScheda(parent), sound(st
     };
 
     deadline.buttons = {
-        {"impPersona", ButtonBeside(deadline.fields, "txtCliente"), QStringLiteral(":/pictures/imp_persona.svg"),
+        {"impPersona", ButtonBeside(PlaceOf(deadline.fields, "txtCliente")), QStringLiteral(":/pictures/imp_persona.svg"),
          QStringLiteral("Importa i dati dall'archivio anagrafico dei Clienti."), [this] { impPersonaClick(); }},
-        {"btnCodFisc", ButtonBeside(deadline.fields, "txtCodFisc"),
+        {"btnCodFisc", ButtonBeside(PlaceOf(deadline.fields, "txtCodFisc")),
          QStringLiteral(":/pictures/btn_controlla.svg"), QStringLiteral("Controlla il codice fiscale."),
          [this] { btnCodFiscClick(); }},
     };
@@ -224,7 +219,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : TfrmScheda(parent), sound(st
     // A client chosen in the client search opened beside the client's name.
     ClientImportKeys().Register(QStringLiteral("scadenzario"), this, [this](const FoundRecord &found) {
         using namespace SchedaCliente;
-        setFieldText(QStringLiteral("txtCliente"), found.record.text(Cognome) + QLatin1Char(' ') + found.record.text(Nome));
+        setFieldText(QStringLiteral("txtCliente"), ClientImportName(found.record));
         setFieldText(QStringLiteral("txtCodFisc"), found.record.text(CodFisc));
         setFieldText(QStringLiteral("txtRecapito"), found.record.text(Recapito));
     });

@@ -4,6 +4,7 @@
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
 #include "deadlines/TfrmScadenzario.h"
+#include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
 
@@ -22,6 +23,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Servizi, ServiziHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
     };
 }

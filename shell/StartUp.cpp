@@ -4,6 +4,8 @@
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
 #include "deadlines/TfrmScadenzario.h"
+#include "services/TfrmMenuServizi.h"
+#include "services/TfrmServizi.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
@@ -63,11 +65,21 @@ void createLongLivedWindows()
     frmScadenzario = new TfrmScadenzario;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Scadenze, frmScadenzario);
 
+    // The register's tile shows its year chooser, which leads to the register's window.
+    frmMenuServizi = new TfrmMenuServizi;
+    frmServizi = new TfrmServizi;
+    frmMenuServizi->setArchiveWindow(frmServizi);
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Registro, frmMenuServizi);
+
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
         delete frmScadenzario;
         frmScadenzario = nullptr;
+        delete frmServizi;
+        frmServizi = nullptr;
+        delete frmMenuServizi;
+        frmMenuServizi = nullptr;
         delete frmTariffario;
         frmTariffario = nullptr;
         delete frmAnagrafica;

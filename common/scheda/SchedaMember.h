@@ -33,9 +33,6 @@ struct SchedaButton {
     QString panel = {};                // objectName of a panel in panRecord; empty: panRecord
 };
 
-// Where a field button stands: right beside the field the table places, of its height.
-QRect ButtonBeside(const QList<SchedaField> &fields, const QString &control);
-
 // A Save check: either a required field (its trimmed text must not be empty; else the
 // warning and the focus go to it) or a check of the member's own that reports itself and
 // answers whether the save may go on.

@@ -8,6 +8,7 @@
 #include "common/platform/ProgramFolder.h"
 #include "common/records/TextRoutines.h"
 #include "common/fields/TfrmAllegaCartella.h"
+#include "common/fields/YearField.h"
 #include "common/help/TfrmGuida.h"
 #include "common/widgets/WindowLook.h"
 
@@ -43,16 +44,6 @@ QList<SchedaField> attachmentSlotFields()
 }
 
 } // namespace
-
-QRect ButtonBeside(const QList<SchedaField> &fields, const QString &control)
-{
-    for (const SchedaField &field : fields) {
-        if (field.controlName() == control)
-            return QRect(field.geometry.right() + 7, field.geometry.y(), 24, 24);
-    }
-    Q_ASSERT_X(false, qPrintable(control), "no such field");
-    return {};
-}
 
 TfrmScheda::TfrmScheda(QWidget *parent) : QWidget(parent) {}
 
@@ -295,7 +286,7 @@ QString TfrmScheda::archivePath() const
 void TfrmScheda::openYear(const QString &year)
 {
     Q_ASSERT(lblFile);
-    lblFile->setText(ProgramFolder() + year + row.yearExtension);
+    lblFile->setText(YearlyArchivePath(year, row.yearExtension));
     setWindowTitle(QStringLiteral(" Causaria - ") + row.title + QStringLiteral(" anno ") + year);
 }
 
