@@ -4,6 +4,7 @@
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
 #include "deadlines/TfrmScadenzario.h"
+#include "protocol/ProtocolloHelp.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
@@ -25,6 +26,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
+        {HelpTopic::Protocollo, ProtocolloHelpText()},
     };
 }
 

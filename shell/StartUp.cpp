@@ -4,6 +4,8 @@
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
 #include "deadlines/TfrmScadenzario.h"
+#include "protocol/TfrmMenuProtocollo.h"
+#include "protocol/TfrmProtocollo.h"
 #include "services/TfrmMenuServizi.h"
 #include "services/TfrmServizi.h"
 #include "shell/TfrmAvvio.h"
@@ -71,6 +73,12 @@ void createLongLivedWindows()
     frmMenuServizi->setArchiveWindow(frmServizi);
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Registro, frmMenuServizi);
 
+    // The protocol tile shows the register's year chooser, which leads to the register.
+    frmMenuProtocollo = new TfrmMenuProtocollo;
+    frmProtocollo = new TfrmProtocollo;
+    frmMenuProtocollo->setArchiveWindow(frmProtocollo);
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Protocollo, frmMenuProtocollo);
+
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
@@ -84,6 +92,10 @@ void createLongLivedWindows()
         frmTariffario = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
+        delete frmProtocollo;
+        frmProtocollo = nullptr;
+        delete frmMenuProtocollo;
+        frmMenuProtocollo = nullptr;
         delete frmCambiaPassword;
         delete frmAvvio;
         frmAvvio = nullptr;

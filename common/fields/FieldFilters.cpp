@@ -32,15 +32,17 @@ private:
 // Shows highlight and hides the one shown before it in the same window. The focus can move
 // while its window is inactive (hidden, or behind a message box) without a focus-out for
 // the field it leaves, so that field's highlight is put out here instead.
-void showOnly(QWidget *highlight)
+// A null highlight puts out the one shown (the focus went to a control without one).
+const char shownHighlight[] = "causariaShownHighlight";
+
+void showOnly(QWidget *window, QWidget *highlight)
 {
-    static const char shownHighlight[] = "causariaShownHighlight";
-    QWidget *window = highlight->window();
     const auto previous = qvariant_cast<QPointer<QWidget>>(window->property(shownHighlight));
     if (previous && previous != highlight)
         previous->hide();
     window->setProperty(shownHighlight, QVariant::fromValue(QPointer<QWidget>(highlight)));
-    highlight->show();
+    if (highlight)
+        highlight->show();
 }
 
 const char highlightOfField[] = "causariaHighlight";
@@ -63,7 +65,7 @@ void InstallHighlight(QWidget *field, QWidget *highlight)
         if (!highlight)
             return false;
         if (event->type() == QEvent::FocusIn) {
-            showOnly(highlight);
+            showOnly(highlight->window(), highlight);
         } else if (event->type() == QEvent::FocusOut) {
             if (IsLeavingField(*static_cast<QFocusEvent *>(event)))
                 highlight->hide();
@@ -86,6 +88,5 @@ void InstallEnterAction(QWidget *field, std::function<void()> action)
 
 void ShowHighlightOf(QWidget *field)
 {
-    if (const auto highlight = qvariant_cast<QPointer<QWidget>>(field->property(highlightOfField)))
-        showOnly(highlight);
+    showOnly(field->window(), qvariant_cast<QPointer<QWidget>>(field->property(highlightOfField)));
 }

@@ -16,7 +16,8 @@ bool IsLeavingField(const QFocusEvent &event);
 // Losing the focus to a message box or a popup keeps it shown.
 void InstallHighlight(QWidget *field, QWidget *highlight);
 
-// Shows field's highlight (and puts out the window's other one) at once. For a focus
+// Shows field's highlight (and puts out the window's other one) at once; a field without
+// one only puts the other out. For a focus
 // given while the window is inactive, which reaches the field only when the window is
 // activated again, or never when no window manager activates it.
 void ShowHighlightOf(QWidget *field);
