@@ -438,9 +438,9 @@ QString ScadenzarioHelpText()
             "premendo Salva la copia viene aggiunta all'archivio come una nuova scheda."),
         QStringLiteral(
             "Ogni volta che si apre questa finestra il programma controlla le scadenze dell'anno in corso: se ce "
-            "n'è almeno una imminente, cioè entro i giorni di preavviso indicati nella sua scheda, un avviso "
-            "visivo accompagnato da un segnale acustico lo segnala, e premendo OK si ottiene l'elenco delle "
-            "scadenze imminenti. Con il calendario della schermata iniziale e i due pulsanti sotto di esso si "
+            "n'è almeno una imminente, cioè entro i giorni di preavviso indicati nella sua scheda, compare un "
+            "avviso accompagnato da un segnale acustico, e premendo OK si ottiene l'elenco delle scadenze "
+            "imminenti. Con il calendario della schermata iniziale e i due pulsanti sotto di esso si "
             "visualizzano inoltre tutte le scadenze del giorno o del mese scelto."),
         QStringLiteral(
             "Per un appuntamento non ancora definito si spunta la casella Appuntamento da confermare. Il comando "

@@ -470,7 +470,7 @@ private slots:
         first.setText(SchedaScadenza::DaConfermare, u"Sì");
         first.setText(SchedaScadenza::Effettuata, u"No");
         Record second = Deadline("06/01/2023", "3", "Secondo");
-        second.setText(SchedaScadenza::DaConfermare, u"si");
+        second.setText(SchedaScadenza::DaConfermare, u"sì");
         second.setText(SchedaScadenza::Effettuata, u"");
         QVERIFY(AppendDeadlines(env.path("2023.sca"), {first, second}));
         QVERIFY(openYear(deadlines, "2023"));
