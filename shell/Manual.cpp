@@ -1,5 +1,6 @@
 #include "shell/Manual.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
@@ -24,6 +25,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Pratiche, PraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
@@ -64,6 +65,8 @@ void createLongLivedWindows()
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
     frmTariffario = new TfrmTariffario;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
+    frmPratiche = new TfrmPratiche;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
     frmScadenzario = new TfrmScadenzario;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Scadenze, frmScadenzario);
 
@@ -90,6 +93,8 @@ void createLongLivedWindows()
         frmMenuServizi = nullptr;
         delete frmTariffario;
         frmTariffario = nullptr;
+        delete frmPratiche;
+        frmPratiche = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
         delete frmProtocollo;

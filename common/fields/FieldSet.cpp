@@ -358,7 +358,12 @@ void FieldSet::afterKeyRelease(QWidget *control, FieldKind kind)
 
 void FieldSet::leave(QWidget *control, FieldKind kind)
 {
-    if (kind == FieldKind::Money) {
+    if (kind == FieldKind::Digits) {
+        // Blanks that reached a digits field some other way than typing are not a number.
+        QLineEdit *edit = lineEditOf(control);
+        if (edit && !edit->text().isEmpty() && TrimText(edit->text()).isEmpty())
+            edit->clear();
+    } else if (kind == FieldKind::Money) {
         if (QLineEdit *edit = lineEditOf(control))
             edit->setText(NormalizeMoneyText(edit->text()));
     } else if (kind == FieldKind::PickList) {

@@ -52,7 +52,7 @@ QString commandPicture(const QString &name)
 
 // A command is one picture: the icon with its label under it, or beside it in a toolbar
 // at the side.
-QPixmap commandPixmap(const QString &resource, const QString &label, QSize size, bool labelBeside)
+QPixmap commandPixmap(const QString &resource, const QString &label, QSize size, bool labelBeside = false)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
@@ -74,6 +74,31 @@ QPixmap commandPixmap(const QString &resource, const QString &label, QSize size,
     if (!label.isEmpty())
         painter.drawText(QRect(0, top + icon + 2, size.width(), size.height() - top - icon - 2),
                          Qt::AlignHCenter | Qt::AlignTop, label);
+    return pixmap;
+}
+
+// A wide command: a button face with the icon and the label side by side.
+QPixmap wideCommandPixmap(const QString &resource, const QString &label, int height)
+{
+    const QFont font = PixelFont(QStringLiteral("Verdana"), 12, true);
+    const int icon = 22;
+    const int textLeft = 8 + icon + 6;
+    const int width = textLeft + QFontMetrics(font).horizontalAdvance(label) + 10;
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(0.5, (height - 36) / 2 + 0.5, width - 1, 35);
+    QLinearGradient ground(face.topLeft(), face.bottomLeft());
+    ground.setColorAt(0, Qt::white);
+    ground.setColorAt(1, QColor(0xDC, 0xE8, 0xF4));
+    painter.setBrush(ground);
+    painter.setPen(QColor(0x9D, 0xB9, 0xD5));
+    painter.drawRoundedRect(face, 5, 5);
+    painter.drawPixmap(8, (height - icon) / 2, QIcon(resource).pixmap(icon, icon));
+    painter.setFont(font);
+    painter.setPen(QColor(0x1F, 0x4E, 0x79));
+    painter.drawText(QRect(textLeft, 0, width - textLeft, height), Qt::AlignLeft | Qt::AlignVCenter, label);
     return pixmap;
 }
 
@@ -106,7 +131,7 @@ QLabel *makePosition(QWidget *bar, const QRect &place)
 }
 
 // A command's picture at its place, with its hint and its action.
-void makeCommand(QWidget *bar, const SchedaCommand &command, const QRect &place, bool labelBeside,
+void makeCommand(QWidget *bar, const SchedaCommand &command, const QPixmap &face, QPoint at,
                  const CommandAction &actionOf, const CommandHint &hint)
 {
     const KnownCommand *known = knownCommand(command.name);
@@ -114,8 +139,8 @@ void makeCommand(QWidget *bar, const SchedaCommand &command, const QRect &place,
     auto *picture = new ClickableLabel(bar);
     picture->setObjectName(command.name);
     picture->setFocusPolicy(Qt::NoFocus);
-    picture->setGeometry(place);
-    picture->setPixmap(commandPixmap(commandPicture(command.name), commandLabel(command), place.size(), labelBeside));
+    picture->setGeometry(QRect(at, face.size()));
+    picture->setPixmap(face);
     hint(picture, text);
     if (const std::function<void()> action = actionOf(command))
         QObject::connect(picture, &ClickableLabel::clicked, picture, action);
@@ -144,20 +169,23 @@ QLabel *makeSideToolbar(QWidget *bar, const QList<SchedaCommand> &commands, cons
             y += 8;
             continue;
         }
-        const bool inRow = name == QLatin1String("lblPosizione") || commandLabel(command).isEmpty();
-        if (!inRow) {
+        const QString label = commandLabel(command);
+        if (name != QLatin1String("lblPosizione") && !label.isEmpty()) {
             endRow();
-            makeCommand(bar, command, QRect(4, y, width - 8, rowHeight - 2), true, actionOf, hint);
+            makeCommand(bar, command, commandPixmap(commandPicture(name), label, QSize(width - 8, rowHeight - 2), true),
+                        QPoint(4, y), actionOf, hint);
             y += rowHeight;
             continue;
         }
+        // The arrows and the position share a row.
         if (x < 0)
             x = 6;
         if (name == QLatin1String("lblPosizione")) {
             lblPosizione = makePosition(bar, QRect(x + 2, y + 3, 52, 34));
             x += 56;
         } else {
-            makeCommand(bar, command, QRect(x, y, arrowWidth, arrowRowHeight), true, actionOf, hint);
+            makeCommand(bar, command, commandPixmap(commandPicture(name), label, QSize(arrowWidth, arrowRowHeight), true),
+                        QPoint(x, y), actionOf, hint);
             x += arrowWidth;
         }
     }
@@ -186,9 +214,12 @@ QLabel *MakeSchedaToolbar(QWidget *bar, const QList<SchedaCommand> &commands, co
             x += 56;
             continue;
         }
-        const int width = commandLabel(command).isEmpty() ? 40 : 64;
-        makeCommand(bar, command, QRect(x, 4, width, toolbarHeight - 8), false, actionOf, hint);
-        x += width;
+        const QString label = commandLabel(command);
+        const QPixmap face = command.wide
+            ? wideCommandPixmap(commandPicture(name), label, toolbarHeight - 8)
+            : commandPixmap(commandPicture(name), label, QSize(label.isEmpty() ? 40 : 64, toolbarHeight - 8));
+        makeCommand(bar, command, face, QPoint(x, 4), actionOf, hint);
+        x += face.width();
     }
     return lblPosizione;
 }
