@@ -36,7 +36,7 @@ struct Section {
     const char *name;
     QRect place;
 };
-const Section sections[] = {
+const Section cardSections[] = {
     {"shpDati", {274, 10, 716, 152}},      {"shpDocumento", {10, 172, 980, 220}},
     {"shpMittente", {10, 402, 485, 112}}, {"shpDestinatario", {505, 402, 485, 112}},
     {"shpCopia", {10, 524, 980, 66}},
@@ -161,7 +161,7 @@ QWidget *makeSection(QWidget *card, const QString &name, const QRect &place)
 
 void TfrmProtocollo::makeCard(QWidget *card)
 {
-    for (const Section &section : sections)
+    for (const Section &section : cardSections)
         makeSection(card, QString::fromLatin1(section.name), section.place)
             ->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The post type: a title, the envelopes, and the three buttons the field set adds.

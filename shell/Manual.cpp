@@ -1,8 +1,10 @@
 #include "shell/Manual.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "deadlines/TfrmScadenzario.h"
 #include "protocol/ProtocolloHelp.h"
 #include "protocol/TfrmExpProtocollo.h"
 #include "protocol/TfrmRiepProtocollo.h"
@@ -25,7 +27,9 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Pratiche, PraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::Scadenzario, ScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},
         {HelpTopic::RiepProtocollo, RiepProtocolloHelpText()},
         {HelpTopic::ExpProtocollo, ExpProtocolloHelpText()},

@@ -1,8 +1,10 @@
 #include "shell/StartUp.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "deadlines/TfrmScadenzario.h"
 #include "protocol/TfrmMenuProtocollo.h"
 #include "protocol/TfrmProtocollo.h"
 #include "services/TfrmMenuServizi.h"
@@ -63,6 +65,10 @@ void createLongLivedWindows()
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
     frmTariffario = new TfrmTariffario;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
+    frmPratiche = new TfrmPratiche;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
+    frmScadenzario = new TfrmScadenzario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Scadenze, frmScadenzario);
 
     // The register's tile shows its year chooser, which leads to the register's window.
     frmMenuServizi = new TfrmMenuServizi;
@@ -79,12 +85,16 @@ void createLongLivedWindows()
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmScadenzario;
+        frmScadenzario = nullptr;
         delete frmServizi;
         frmServizi = nullptr;
         delete frmMenuServizi;
         frmMenuServizi = nullptr;
         delete frmTariffario;
         frmTariffario = nullptr;
+        delete frmPratiche;
+        frmPratiche = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
         delete frmProtocollo;

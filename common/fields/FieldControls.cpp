@@ -16,15 +16,20 @@
 
 namespace {
 
-// The caption above a typed field: "txtCognome" has "lblCognome".
-void makeFieldCaption(QWidget *panel, const QString &text, const QString &control, const QRect &place)
+// The caption of a typed field, above it or ending just left of it: "txtCognome" has
+// "lblCognome".
+void makeFieldCaption(QWidget *panel, const SchedaField &entry, const QString &control)
 {
-    auto *caption = new QLabel(text, panel);
+    auto *caption = new QLabel(entry.caption, panel);
     caption->setObjectName(QStringLiteral("lbl") + control.mid(3));
     caption->setFont(PixelFont(QStringLiteral("Verdana"), 12));
     caption->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
-    caption->move(place.x(), place.y() - 18);
     caption->adjustSize();
+    const QRect place = entry.geometry;
+    if (entry.captionAt == CaptionAt::Left)
+        caption->move(place.x() - 8 - caption->width(), place.y() + (place.height() - caption->height()) / 2);
+    else
+        caption->move(place.x(), place.y() - 18);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -102,8 +107,9 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
     const QString name = entry.controlName();
     const QRect place = entry.geometry;
     if (!entry.caption.isEmpty())
-        makeFieldCaption(panel, entry.caption, name, place);
-    QWidget *highlight = entry.highlight ? makeFieldHighlight(panel, name, place) : nullptr;
+        makeFieldCaption(panel, entry, name);
+    QWidget *highlight =
+        entry.highlight == FieldHighlight::Behind ? makeFieldHighlight(panel, name, place) : nullptr;
 
     QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
@@ -115,12 +121,16 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
         edit = new QLineEdit(panel);
         control = edit;
     }
+    control->setObjectName(name); // a recoloured field's style sheet names it
     control->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
     edit->setFont(control->font());
+    edit->setAlignment(entry.alignment | Qt::AlignVCenter);
     control->setGeometry(place);
     if (highlight) {
         highlight->stackUnder(control);
         InstallHighlight(control, highlight);
+    } else if (entry.highlight == FieldHighlight::Recoloured) {
+        InstallGroundHighlight(control, entry.restingGround);
     }
 
     new TypingLimit(edit, limit,
@@ -164,8 +174,13 @@ QWidget *MakeFieldControl(const SchedaField &entry, QWidget *panel, int limit, c
         return label;
     }
     case FieldKind::Label: {
-        auto *label = new QLabel(panel);
+        // Large, in the height it is given, showing its design text until the program
+        // writes it.
+        auto *label = new QLabel(entry.caption, panel);
         label->setGeometry(entry.geometry);
+        label->setFont(PixelFont(QStringLiteral("Verdana"), qMax(12, entry.geometry.height() * 3 / 4), true));
+        label->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+        label->setAlignment(Qt::AlignCenter);
         return label;
     }
     case FieldKind::Radio:

@@ -225,16 +225,23 @@ void FieldSet::blank()
     }
 }
 
-void FieldSet::duplicate()
+void FieldSet::dropPicks()
 {
     for (const Bound &field : std::as_const(bound)) {
-        const DuplicateRule &rule = field.entry.onDuplicate;
         if (auto *combo = qobject_cast<QComboBox *>(field.control)) {
-            // The pick is dropped, the text kept (unless the rule changes it).
+            // Dropping the pick empties the edit text, which is put back.
             const QString kept = combo->currentText();
             combo->setCurrentIndex(-1);
             combo->setEditText(kept);
         }
+    }
+}
+
+void FieldSet::duplicate()
+{
+    dropPicks();
+    for (const Bound &field : std::as_const(bound)) {
+        const DuplicateRule &rule = field.entry.onDuplicate;
         switch (rule.what) {
         case DuplicateRule::Keep:
             break;
@@ -351,7 +358,12 @@ void FieldSet::afterKeyRelease(QWidget *control, FieldKind kind)
 
 void FieldSet::leave(QWidget *control, FieldKind kind)
 {
-    if (kind == FieldKind::Money) {
+    if (kind == FieldKind::Digits) {
+        // Blanks that reached a digits field some other way than typing are not a number.
+        QLineEdit *edit = lineEditOf(control);
+        if (edit && !edit->text().isEmpty() && TrimText(edit->text()).isEmpty())
+            edit->clear();
+    } else if (kind == FieldKind::Money) {
         if (QLineEdit *edit = lineEditOf(control))
             edit->setText(NormalizeMoneyText(edit->text()));
     } else if (kind == FieldKind::PickList) {

@@ -1,8 +1,10 @@
 // Writes an archive of 100 000 client records in a temporary folder, then counts and
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
+#include "bench_deadlines.h"
 #include "bench_protocol.h"
 #include "bench_save.h"
+#include "bench_cases.h"
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
@@ -44,6 +46,9 @@ int main(int argc, char **argv)
     // "causaria_bench save": only one Save, with and without the synchronisation.
     if (argc == 2 && qstrcmp(argv[1], "save") == 0)
         return TimeSave(10000) ? 0 : 1;
+    // "causaria_bench cases": only the case window on 10 000 cases.
+    if (argc == 2 && qstrcmp(argv[1], "cases") == 0)
+        return TimeCaseWindow(10000) ? 0 : 1;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -167,5 +172,8 @@ int main(int argc, char **argv)
             return 1;
     }
     std::printf("\n");
-    return TimeSave(10000) && TimeProtocolLists(50000) ? 0 : 1;
+    if (!TimeSave(10000) || !TimeCaseWindow(10000))
+        return 1;
+    std::printf("\n");
+    return TimeDueCheck(50000) && TimeProtocolLists(50000) ? 0 : 1;
 }
