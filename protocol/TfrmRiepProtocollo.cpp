@@ -4,7 +4,7 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Messages.h"
 #include "common/records/ArchiveFile.h"
-#include "common/records/DateInterval.h"
+#include "common/records/TextRoutines.h"
 #include "common/records/ValueTexts.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/WindowLook.h"
@@ -65,10 +65,9 @@ EsportaMember TfrmRiepProtocollo::Member(const QString &archivePath, const TfrmR
     member.size = QSize(953, 620);
     member.fillOnShow = false;
     // Only the window's own search fills the grid, once the period has passed its checks.
-    // An entry whose registration date is not a date is left out and the list goes on.
     member.fill = [archivePath, window](const GridRowBuilder &rowOf) {
         return FilteredGridContent(ArchiveFile(archivePath, SchedaProtocollo::Layout()),
-                                   DateFieldBetween(SchedaProtocollo::DataReg, window->start, window->end), rowOf);
+                                   RegisteredWithin(window->period), rowOf);
     };
     return member;
 }
@@ -94,22 +93,35 @@ TfrmRiepProtocollo::TfrmRiepProtocollo(QWidget *owner, const QString &archivePat
     txtDataInizio->setFocus(Qt::OtherFocusReason);
 }
 
+RecordCondition RegisteredWithin(const DateInterval &period)
+{
+    return [period](const RecordView &entry) {
+        const std::optional<QDate> registered = ReadDateText(entry.text(SchedaProtocollo::DataReg));
+        return registered ? MatchIf(period.contains(*registered)) : RecordMatch::Unreadable;
+    };
+}
+
 void TfrmRiepProtocollo::cmdTrovaClick()
 {
-    const IntervalCheck period = CheckDateInterval(txtDataInizio->text(), txtDataFine->text());
-    if (!period.ok()) {
-        if (period.missingDate())
-            ShowWarning(period.message);
-        else
-            ShowPlain(period.message);
-        // A period the wrong way round leaves the focus, and the grid, as they are.
-        if (period.blamesStart())
-            txtDataInizio->setFocus(Qt::OtherFocusReason);
-        else if (period.blamesEnd())
-            txtDataFine->setFocus(Qt::OtherFocusReason);
-        return;
+    // Both dates must be given before either is judged as a date.
+    const QList<std::pair<QLineEdit *, QString>> required = {
+        {txtDataInizio, QStringLiteral("Attenzione: per visualizzare il riepilogo è necessario indicare la data di "
+                                       "inizio intervallo.")},
+        {txtDataFine, QStringLiteral("Attenzione: per visualizzare il riepilogo è necessario indicare la data di "
+                                     "fine intervallo.")},
+    };
+    for (const auto &[field, message] : required) {
+        if (TrimText(field->text()).isEmpty()) {
+            ShowWarning(message);
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
-    start = period.start;
-    end = period.end;
+    // A refused period keeps the grid of the last search.
+    const std::optional<DateInterval> checked =
+        CheckedDateInterval(txtDataInizio->text(), txtDataFine->text(), txtDataInizio, txtDataFine);
+    if (!checked)
+        return;
+    period = *checked;
     refill();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/export/TfrmEsporta.h"
-
-#include <QDate>
+#include "common/fields/DateInterval.h"
 
 class ClickableLabel;
 class QLabel;
@@ -29,8 +28,11 @@ private:
     // The member lists the period this window last accepted.
     static EsportaMember Member(const QString &archivePath, const TfrmRiepProtocollo *window);
 
-    QDate start;
-    QDate end;
+    DateInterval period;
 };
+
+// An entry registered within the period, both ends included; one whose registration date
+// is not a date cannot be judged and is left out, the listing going on.
+RecordCondition RegisteredWithin(const DateInterval &period);
 
 QString RiepProtocolloHelpText();
