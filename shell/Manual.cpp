@@ -1,5 +1,6 @@
 #include "shell/Manual.h"
 
+#include "cases/TfrmExpPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
@@ -18,6 +19,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Avvio, OverviewHelpText()},
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
+        {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
     };
 }
 
