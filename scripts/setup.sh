@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
+# Installs the Debian packages the build, the program and the tests need (LibreOffice
+# Calc reads the spreadsheet exports back in the tests).
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -7,6 +8,7 @@ packages=(
   gstreamer1.0-plugins-good qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils imagemagick
+  libreoffice-calc-nogui
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,9 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
+#include "tariffs/TariffHelp.h"
 
 #include <QIcon>
 #include <QPageLayout>
@@ -20,6 +22,9 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
         {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
+        {HelpTopic::Tariffario, TariffarioHelpText()},
+        {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Servizi, ServiziHelpText()},
     };
 }
 

@@ -29,4 +29,7 @@ namespace SchedaTariffa {
 CAUSARIA_RECORD_KIND(CAUSARIA_SCHEDA_TARIFFA, 4042)
 inline constexpr char FileName[] = "Tariffario.pro";
 
+// The tariff archive: FileName in the program folder.
+QString ArchivePath();
+
 } // namespace SchedaTariffa

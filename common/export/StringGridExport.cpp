@@ -86,7 +86,10 @@ QByteArray StringGridExport(const QString &sheetName, const QList<ExportColumn> 
         for (const QString &cell : row)
             estimate += cell.size();
     }
-    constexpr char CellStart[] = "<td style=\"text-align: left;\">";
+    // Beside the table's x:str, which only Excel honours, each data cell carries the text
+    // format LibreOffice reads: without it a text of digits loses its leading zeros
+    // ("01234567890" becomes 1234567890) and an amount such as "1500,00" becomes a number.
+    constexpr char CellStart[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
     constexpr char CellEnd[] = "</td>";
     estimate += rows.size() * (9 + columns.size() * qsizetype(sizeof CellStart + sizeof CellEnd)) + 32;
     bytes.reserve(estimate);

@@ -6,6 +6,7 @@
 #include "common/platform/Launcher.h"
 #include "common/platform/Modal.h"
 #include "common/records/ValueTexts.h"
+#include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -31,33 +32,7 @@ QByteArray storedAt(const QByteArray &record, int offset)
     return record.mid(offset + 1, quint8(record.at(offset)));
 }
 
-// The window, shown and active, as the launcher's tile leaves it.
-struct ClientWindow {
-    TfrmAnagrafica window;
-    ClientWindow()
-    {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-    QLineEdit *edit(const char *name) { return child<QLineEdit>(&window, name); }
-    void click(const char *name) { QTest::mouseClick(child<QWidget>(&window, name), Qt::LeftButton); }
-    QString focused() const
-    {
-        QWidget *focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
-    QString position() const { return window.lblPosizione->text(); }
-    // Replaces a field's text by typing, as a user who selects it and types over it.
-    void type(const char *name, const QString &text)
-    {
-        QLineEdit *field = edit(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-};
+using ClientWindow = ShownScheda<TfrmAnagrafica>;
 
 void writeClients(const QString &path, const QStringList &surnames)
 {

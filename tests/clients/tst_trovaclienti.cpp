@@ -4,6 +4,7 @@
 #include "common/records/ArchiveFile.h"
 #include "common/platform/Modal.h"
 #include "tests/support/PrintCapture.h"
+#include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -33,19 +34,6 @@ void Append(const TestEnvironment &env, const Client &client)
     record.setText(Recapito, client.recapito);
     record.setText(Note, client.note);
     QVERIFY(ArchiveFile(env.path("Clienti.pro"), Layout()).append(record));
-}
-
-void Cerca(QDialog &dialog)
-{
-    QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
-}
-
-void DoubleClickRow(QDialog &dialog, int row)
-{
-    auto *list = child<QListWidget>(&dialog, "lstRecords");
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Opens the client search with key and runs drive inside it.

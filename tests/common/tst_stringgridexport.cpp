@@ -28,8 +28,8 @@ const QList<ExportColumn> Columns = {{QStringLiteral("Città"), 250}, {QStringLi
 
 QByteArray DataRow(const QByteArray &first, const QByteArray &second)
 {
-    return "<tr><td style=\"text-align: left;\">" + first + "</td><td style=\"text-align: left;\">"
-        + second + "</td></tr>";
+    return "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + first
+        + "</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + second + "</td></tr>";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "common/help/HelpTopics.h"
 #include "shell/Manual.h"
 #include "shell/OverviewHelp.h"
+#include "tariffs/TariffHelp.h"
+#include "tariffs/TfrmExpTariffario.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -34,12 +36,18 @@ private slots:
     void windowHelpsAreChapters()
     {
         const QList<HelpTopicText> topics = ManualTopics();
-        const EsportaMember exportWindow = TfrmExpClienti::Member();
-        const auto chapter = std::find_if(topics.cbegin(), topics.cend(), [&](const HelpTopicText &topic) {
-            return topic.title == exportWindow.helpTitle;
-        });
-        QVERIFY2(chapter != topics.cend(), qPrintable(exportWindow.helpTitle));
-        QCOMPARE(chapter->text, exportWindow.helpText);
+        const QList<HelpTopicText> windowHelps = {
+            {TfrmExpClienti::Member().helpTitle, TfrmExpClienti::Member().helpText},
+            {HelpTopic::Tariffario, TariffarioHelpText()},
+            {TfrmExpTariffario::Member().helpTitle, TfrmExpTariffario::Member().helpText},
+        };
+        for (const HelpTopicText &help : windowHelps) {
+            const auto chapter = std::find_if(topics.cbegin(), topics.cend(), [&](const HelpTopicText &topic) {
+                return topic.title == help.title;
+            });
+            QVERIFY2(chapter != topics.cend(), qPrintable(help.title));
+            QCOMPARE(chapter->text, help.text);
+        }
     }
 
     void pdfHoldsEveryTitleAndParagraph()

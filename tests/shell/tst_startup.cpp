@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "common/platform/Launcher.h"
+#include "shell/TfrmAvvio.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -22,7 +23,7 @@ private slots:
         QMap<QString, QWidget *> windows;
         for (QWidget *window : QApplication::topLevelWidgets())
             windows.insert(window->objectName(), window);
-        for (const char *name : {"frmPassword", "frmAvvio", "frmCambiaPassword"})
+        for (const char *name : {"frmPassword", "frmAvvio", "frmCambiaPassword", "frmMenuServizi", "frmServizi"})
             QVERIFY2(windows.contains(name), name);
         QVERIFY(!QApplication::quitOnLastWindowClosed());
         QCOMPARE(QLocale().decimalPoint(), ",");
@@ -38,8 +39,34 @@ private slots:
         QWidget *launcher = windows["frmAvvio"];
         QVERIFY(launcher->isVisible());
         QCOMPARE(launcher->windowTitle(), QStringLiteral(" Causaria"));
+        // Each archive window built so far is made once and handed to its tile.
+        const std::pair<TfrmAvvio::Tile, const char *> tiles[] = {{TfrmAvvio::Tile::Clienti, "frmAnagrafica"},
+                                                                  {TfrmAvvio::Tile::Tariffario, "frmTariffario"}};
+        for (const auto &[tile, name] : tiles) {
+            QVERIFY2(windows.contains(name), name);
+            QCOMPARE(frmAvvio->tileWindow(tile), windows[name]);
+            QVERIFY(!windows[name]->isVisible());
+        }
         QVERIFY(launcher->windowState() & Qt::WindowMaximized);
         QVERIFY(!login->isVisible());
+        QVERIFY(env.messages.shown.isEmpty());
+
+        // The register's tile leads through its year chooser to the register's window.
+        QTest::mouseClick(child<QWidget>(launcher, "imgRegistro"), Qt::LeftButton);
+        QWidget *chooser = windows["frmMenuServizi"];
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        QVERIFY(!launcher->isVisible());
+        auto *year = child<QLineEdit>(chooser, "txtAnnoPreventivi");
+        year->selectAll();
+        QTest::keyClicks(year, "2019");
+        QTest::keyClick(year, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget *services = windows["frmServizi"];
+        QVERIFY(services->isVisible());
+        QCOMPARE(services->windowTitle(), QStringLiteral(" Causaria - Registro Servizi anno 2019"));
+        QVERIFY(!chooser->isVisible());
+        services->close();
+        QVERIFY(launcher->isVisible());
         QVERIFY(env.messages.shown.isEmpty());
 
         // A window leaving hands control back to this launcher.

@@ -39,7 +39,9 @@ public:
     QStringList files; // the PDF of each print not cancelled
 
     // The text of a file (the last print by default), or of one 1-based page of it, with
-    // runs of blanks made one blank: pdftotext does not keep them exactly.
+    // runs of blanks made one blank: pdftotext does not keep them exactly. The fonts draw
+    // "ff", "fi" and "fl" as one ligature glyph, which pdftotext gives back as one
+    // character: the letters are given back instead.
     static QString text(const QString &file, int page = 0)
     {
         QStringList arguments;
@@ -48,6 +50,9 @@ public:
         arguments << QStringLiteral("-layout") << file << QStringLiteral("-");
         QString out = run(QStringLiteral("pdftotext"), arguments);
         out.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        out.replace(QChar(0xFB00), QStringLiteral("ff"));
+        out.replace(QChar(0xFB01), QStringLiteral("fi"));
+        out.replace(QChar(0xFB02), QStringLiteral("fl"));
         return out;
     }
     QString text(int page = 0) const { return files.isEmpty() ? QString() : text(files.last(), page); }

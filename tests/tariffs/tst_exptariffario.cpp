@@ -1,0 +1,261 @@
+#include "common/help/HelpTopics.h"
+#include "common/platform/Modal.h"
+#include "common/records/ArchiveFile.h"
+#include "common/widgets/ClickableLabel.h"
+#include "tariffs/SchedaTariffa.h"
+#include "tariffs/TariffHelp.h"
+#include "tariffs/TfrmExpTariffario.h"
+#include "tests/support/TestSupport.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace SchedaTariffa;
+
+namespace {
+
+void AddTariff(const TestEnvironment &env, const QList<std::pair<Field, QString>> &fields)
+{
+    Record record(Layout());
+    for (const auto &[field, text] : fields)
+        record.setText(field, text);
+    QVERIFY(ArchiveFile(env.path(FileName), Layout()).append(record).has_value());
+}
+
+void AddThreeTariffs(const TestEnvironment &env)
+{
+    AddTariff(env, {{ID, "CIV-01"}, {Tipologia, "Civile"}, {Descrizione, "Separazione consensuale"},
+                    {Ordinaria, "1500,00"}, {Scontata, "1200,00"}, {Persona, "Avv. Neri"},
+                    {CodFisc, "01234567890"}, {Pagamento, "Modalità: bonifico"}, {Note, "importo < 2000 & oltre"},
+                    {TarScontata, "Sì"}, {Copia, "/moduli/separazione.pdf"}, {File01, "/doc/allegato.pdf"}});
+    AddTariff(env, {{ID, "PEN-02"}, {Tipologia, "Penale"}, {Descrizione, "Querela"}, {Ordinaria, "300,00"},
+                    {Scontata, "250,00"}, {Email, "studio@example.it"}, {TarScontata, "No"}});
+    AddTariff(env, {{ID, "AMM-03"}, {Descrizione, "Ricorso"}, {Ordinaria, "0,00"}, {Scontata, "0,00"},
+                    {Tempi, "30 giorni"}});
+}
+
+// The cells of the file, row by row (the header row first).
+QList<QStringList> FileRows(const QByteArray &bytes)
+{
+    const QString text = QString::fromLatin1(bytes);
+    QList<QStringList> rows;
+    const qsizetype start = text.indexOf(QLatin1String("<table x:str>"));
+    const qsizetype end = text.indexOf(QLatin1String("</table>"));
+    const QString table = text.mid(start + 13, end - start - 13);
+    for (const QString &row : table.split(QLatin1String("</tr>"), Qt::SkipEmptyParts)) {
+        QStringList cells;
+        for (QString cell : row.mid(4).split(QLatin1String("</td>"), Qt::SkipEmptyParts))
+            cells.append(cell.mid(cell.indexOf(QLatin1Char('>')) + 1));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// The grid as it shows, without "N.", row by row.
+QList<QStringList> GridRows(const TfrmEsporta &window)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < window.grdRecords->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 1; column < window.grdRecords->columnCount(); ++column)
+            cells.append(window.grdRecords->item(row, column)->text());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// Reads a CSV line by line as LibreOffice writes it: fields separated by ",", quoted
+// with '"' when they hold one, quotes doubled.
+QList<QStringList> ParseCsv(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                cell += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row.append(cell);
+            cell.clear();
+        } else if (c == u'\n') {
+            row.append(cell);
+            cell.clear();
+            rows.append(row);
+            row.clear();
+        } else if (c != u'\r') {
+            cell += c;
+        }
+    }
+    if (!cell.isEmpty() || !row.isEmpty()) {
+        row.append(cell);
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestExpTariffario : public QObject
+{
+    Q_OBJECT
+private slots:
+    void columnsHaveTheirOwnGridAndFileShape()
+    {
+        struct Column {
+            const char *name;
+            const char *title;
+            int gridWidth;
+            bool readOnly;
+            int exportWidth;
+        };
+        static const Column columns[] = {
+            {"colID", "Codice ID servizio", 180, true, 200},
+            {"colTipologia", "Tipologia", 250, true, 250},
+            {"colDescrizione", "Descrizione", 300, true, 300},
+            {"colOrdinaria", "Tariffa ordinaria", 150, false, 200},
+            {"colScontata", "Tariffa scontata", 150, true, 200},
+            {"colSpese", "Spese accessorie", 300, false, 300},
+            {"colPersona", "Persona addetta", 250, false, 250},
+            {"colCodFisc", "Codice fiscale", 150, true, 200},
+            {"colRecapito", "Tel. preferenziale", 150, true, 200},
+            {"colEmail", "E-mail", 250, true, 250},
+            {"colUffici", "Uffici interessati", 300, false, 300},
+            {"colRequisiti", "Requisiti necessari", 300, true, 300},
+            {"colDocumenti", "Documenti richiesti", 300, true, 300},
+            {"colPagamento", "Modalità pagamento", 250, true, 250},
+            {"colTempi", "Tempi occorrenti", 250, false, 250},
+            {"colNote", "Note", 300, false, 300},
+            {"colSconto", "Sconto", 120, true, 150},
+        };
+        TestEnvironment env;
+        AddThreeTariffs(env);
+        TfrmExpTariffario window(nullptr);
+        window.show();
+        QCOMPARE(window.objectName(), QStringLiteral("frmExpTariffario"));
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Esporta tariffario servizi in Microsoft Excel"));
+        QCOMPARE(window.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+        QCOMPARE(window.grdRecords->columnCount(), 18);
+        QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
+        const QByteArray bytes = env.readFile("Tariffario.xls");
+        QVERIFY(bytes.contains("<x:Name>Tariffario Servizi</x:Name>"));
+        int index = 1;
+        for (const Column &column : columns) {
+            QCOMPARE(window.columnIndex(column.name), index);
+            QCOMPARE(window.grdRecords->horizontalHeaderItem(index)->text(), QString::fromUtf8(column.title));
+            QCOMPARE(window.grdRecords->horizontalHeader()->sectionSize(index), column.gridWidth);
+            const bool editable = window.grdRecords->item(0, index)->flags() & Qt::ItemIsEditable;
+            QVERIFY2(editable != column.readOnly, column.name);
+            const QByteArray header = "width=" + QByteArray::number(column.exportWidth) + ">"
+                + QString::fromUtf8(column.title).toLatin1() + "</td>";
+            QVERIFY2(bytes.contains(header), header.constData());
+            ++index;
+        }
+    }
+
+    void emptyArchiveExportsTheHeaderRowAlone()
+    {
+        TestEnvironment env;
+        TfrmExpTariffario window(nullptr);
+        window.show();
+        QCOMPARE(window.grdRecords->rowCount(), 0);
+        QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
+        QCOMPARE(env.opened, QStringList{env.path("Tariffario.xls")});
+        const QList<QStringList> rows = FileRows(env.readFile("Tariffario.xls"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].size(), 17);
+        QCOMPARE(rows[0].first(), QStringLiteral("Codice ID servizio"));
+        QCOMPARE(rows[0].last(), QStringLiteral("Sconto"));
+    }
+
+    // Each record field in its own column, in file order; the request form and the
+    // attachments stay out.
+    void tariffsExportAsStoredWithTheirFlag()
+    {
+        TestEnvironment env;
+        AddThreeTariffs(env);
+        TfrmExpTariffario window(nullptr);
+        window.show();
+        QCOMPARE(window.grdRecords->rowCount(), 3);
+        QCOMPARE(window.grdRecords->item(2, 0)->text(), QStringLiteral("3"));
+        QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
+        const QByteArray bytes = env.readFile("Tariffario.xls");
+        QVERIFY(!bytes.contains("separazione.pdf") && !bytes.contains("allegato.pdf"));
+        const QList<QStringList> rows = FileRows(bytes);
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[1], QStringList({"CIV-01", "Civile", "Separazione consensuale", "1500,00", "1200,00", "",
+                                       "Avv. Neri", "01234567890", "", "", "", "", "", QString::fromLatin1("Modalit\xE0: bonifico"),
+                                       "", "importo &lt; 2000 &amp; oltre", QString::fromLatin1("S\xEC")}));
+        QCOMPARE(rows[2].at(0), QStringLiteral("PEN-02"));
+        QCOMPARE(rows[2].at(9), QStringLiteral("studio@example.it"));
+        QCOMPARE(rows[2].at(16), QStringLiteral("No"));
+        QCOMPARE(rows[3].at(14), QStringLiteral("30 giorni"));
+        QCOMPARE(rows[3].at(16), QString());
+    }
+
+    // What LibreOffice reads back from the file is what the grid showed.
+    void libreOfficeReadsBackTheGrid()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is needed to read the export back");
+        TestEnvironment env;
+        AddThreeTariffs(env);
+        TfrmExpTariffario window(nullptr);
+        window.show();
+        QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
+        const QList<QStringList> grid = GridRows(window);
+
+        QTemporaryDir profile;
+        QProcess calc;
+        calc.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                             QStringLiteral("--outdir"), env.folder(), env.path("Tariffario.xls")});
+        QVERIFY(calc.waitForFinished(120000));
+        QCOMPARE(calc.exitCode(), 0);
+        QList<QStringList> read = ParseCsv(QString::fromUtf8(env.readFile("Tariffario.csv")));
+        QCOMPARE(read.size(), 4);
+        read.removeFirst();
+        for (QStringList &row : read) {
+            while (row.size() < 17)
+                row.append(QString()); // trailing empty cells are not written
+        }
+        QCOMPARE(read, grid);
+    }
+
+    void helpHintsAndExit()
+    {
+        TestEnvironment env;
+        TfrmExpTariffario window(nullptr);
+        window.show();
+        QString topic, text;
+        SetModalDriverForTests([&](QDialog &help) {
+            topic = child<QLabel>(&help, "lblTitolo")->text();
+            child<QPushButton>(&help, "btnChiudi")->click();
+        });
+        QTest::mouseClick(window.cmdGuida, Qt::LeftButton);
+        SetModalDriverForTests({});
+        QCOMPARE(topic, QStringLiteral("Esportazione tariffario servizi in Microsoft Excel."));
+        QCOMPARE(TfrmExpTariffario::Member().helpText, ExpTariffarioHelpText());
+        QTest::mouseClick(window.cmdEsci, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestExpTariffario)
+#include "tst_exptariffario.moc"
