@@ -191,7 +191,7 @@ private slots:
         TestEnvironment env;
         Append(env, {{Pratica, "A & B <urgente>"}, {Categoria, "Civile"}, {DataInizio, "12/01/2026"},
                      {Oggetto, "Risarcimento \"danni\", infiltrazioni"}, {Tariffa, "1.500,00"},
-                     {Cliente, "Città di Castello S.p.A."}, {IvaCli, "12345678901"}, {Note, "Più > meno"}});
+                     {Cliente, "Città di Castello S.p.A."}, {IvaCli, "01234567890"}, {Note, "Più > meno"}});
         Append(env, {{Pratica, "Successione Neri"}, {Stato, "Chiusa; archiviata"}, {Giudice, "Dott.ssa Fabbri"}});
         TfrmExpPratiche window(nullptr);
         window.show();

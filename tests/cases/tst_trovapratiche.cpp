@@ -4,6 +4,7 @@
 #include "common/platform/Modal.h"
 #include "common/records/ArchiveFile.h"
 #include "tests/support/PrintCapture.h"
+#include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -35,19 +36,6 @@ QString Line(const Fields &fields)
 {
     const Record record = MakeCase(fields);
     return BuildResultLine(CaseResultColumns(), RecordView(Layout(), record.bytes()));
-}
-
-void DoubleClickRow(QDialog &dialog, int row)
-{
-    auto *list = child<QListWidget>(&dialog, "lstRecords");
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-void Cerca(QDialog &dialog)
-{
-    QTest::mouseClick(child<QPushButton>(&dialog, "btnCerca"), Qt::LeftButton);
 }
 
 // Runs drive inside whichever dialog is opened modally by open.
