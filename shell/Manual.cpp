@@ -1,9 +1,11 @@
 #include "shell/Manual.h"
 
 #include "cases/TfrmExpPratiche.h"
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "protocol/ProtocolloHelp.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
@@ -21,10 +23,12 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Avvio, OverviewHelpText()},
         {HelpTopic::Anagrafica, AnagraficaHelpText()},
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
-        {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Pratiche, PraticheHelpText()},
+        {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::Protocollo, ProtocolloHelpText()},
     };
 }
 

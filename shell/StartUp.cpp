@@ -1,8 +1,11 @@
 #include "shell/StartUp.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "protocol/TfrmMenuProtocollo.h"
+#include "protocol/TfrmProtocollo.h"
 #include "services/TfrmMenuServizi.h"
 #include "services/TfrmServizi.h"
 #include "shell/TfrmAvvio.h"
@@ -61,12 +64,20 @@ void createLongLivedWindows()
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
     frmTariffario = new TfrmTariffario;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
+    frmPratiche = new TfrmPratiche;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
 
     // The register's tile shows its year chooser, which leads to the register's window.
     frmMenuServizi = new TfrmMenuServizi;
     frmServizi = new TfrmServizi;
     frmMenuServizi->setArchiveWindow(frmServizi);
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Registro, frmMenuServizi);
+
+    // The protocol tile shows the register's year chooser, which leads to the register.
+    frmMenuProtocollo = new TfrmMenuProtocollo;
+    frmProtocollo = new TfrmProtocollo;
+    frmMenuProtocollo->setArchiveWindow(frmProtocollo);
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Protocollo, frmMenuProtocollo);
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
@@ -77,8 +88,14 @@ void createLongLivedWindows()
         frmMenuServizi = nullptr;
         delete frmTariffario;
         frmTariffario = nullptr;
+        delete frmPratiche;
+        frmPratiche = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
+        delete frmProtocollo;
+        frmProtocollo = nullptr;
+        delete frmMenuProtocollo;
+        frmMenuProtocollo = nullptr;
         delete frmCambiaPassword;
         delete frmAvvio;
         frmAvvio = nullptr;

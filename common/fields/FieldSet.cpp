@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString dateFieldHint =
@@ -74,7 +76,9 @@ void FieldSet::add(const SchedaField &entry)
     };
     switch (entry.kind) {
     case FieldKind::Digits:
-        InstallDigitKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
+        // Its typing limit refuses pasted non-digits; a longer text put there stays whole.
+        control->installEventFilter(new NumericKeyFilter(NumericKeyFilter::Accepts::Digits,
+                                                         [moveOn](QWidget *) { moveOn(); }, control));
         break;
     case FieldKind::Money:
         InstallMoneyKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
@@ -268,9 +272,18 @@ void FieldSet::focus(const QString &control)
     const Bound *field = find(control);
     if (!field)
         return;
-    field->control->setFocus(Qt::OtherFocusReason);
+    QWidget *target = field->control;
+    if (field->entry.kind == FieldKind::Radio) {
+        // The panel takes no keys: its checked button does, or the first when none is.
+        const QList<QRadioButton *> buttons = RadioButtons(target);
+        const auto checked = std::find_if(buttons.cbegin(), buttons.cend(), [](QRadioButton *b) { return b->isChecked(); });
+        target = checked != buttons.cend() ? *checked : buttons.value(0, nullptr);
+        if (!target)
+            return;
+    }
+    target->setFocus(Qt::OtherFocusReason);
     // After a message box the window may not be active yet: the highlight moves now.
-    ShowHighlightOf(field->control);
+    ShowHighlightOf(target);
 }
 
 void FieldSet::normaliseMoney()
@@ -338,7 +351,12 @@ void FieldSet::afterKeyRelease(QWidget *control, FieldKind kind)
 
 void FieldSet::leave(QWidget *control, FieldKind kind)
 {
-    if (kind == FieldKind::Money) {
+    if (kind == FieldKind::Digits) {
+        // Blanks that reached a digits field some other way than typing are not a number.
+        QLineEdit *edit = lineEditOf(control);
+        if (edit && !edit->text().isEmpty() && TrimText(edit->text()).isEmpty())
+            edit->clear();
+    } else if (kind == FieldKind::Money) {
         if (QLineEdit *edit = lineEditOf(control))
             edit->setText(NormalizeMoneyText(edit->text()));
     } else if (kind == FieldKind::PickList) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,13 @@ struct DuplicateRule {
     QString text = {};
 };
 
+// Where a typed field's caption stands: above it, or on its left with its end near the field.
+enum class CaptionAt { Above, Left };
+
+// How a typed field shows that it has the focus: a yellow rectangle behind it, its own
+// ground turned yellow (sky-blue border, its resting colour when it is left), or not at all.
+enum class FieldHighlight { Behind, Recoloured, None };
+
 // One row of a field table: where a field is shown and how it is typed. In a window with a
 // record, `field` is the record field; in a dialog without one it only names the field.
 struct SchedaField {
@@ -46,7 +54,8 @@ struct SchedaField {
     QString control = {};         // the control's objectName; empty: "txt" + field. Its
                                   // caption is "lbl" and its highlight "eff" + the rest
     FieldKind kind = FieldKind::Plain;
-    QString caption = {};         // shown above the field (a check box's own text); none if empty
+    QString caption = {};         // shown above the field or on its left (captionAt); a check
+                                  // box's own text; none if empty
     QRect geometry = {};          // in its panel
     QString onNew = {};           // the text of a blank new card
     bool todayOnNew = false;      // a blank new card shows today's date
@@ -59,7 +68,10 @@ struct SchedaField {
     bool keptOnNew = false;       // a blank new card leaves it as it is
     DuplicateRule onDuplicate = {};
     QString panel = {};           // objectName of the panel that holds it; empty: the set's own
-    bool highlight = true;        // a typed field has a highlight behind it
+    FieldHighlight highlight = FieldHighlight::Behind;
+    QColor restingGround = QColor(0xF0, 0xF8, 0xFF); // a recoloured field's ground at rest
+    CaptionAt captionAt = CaptionAt::Above;
+    Qt::Alignment alignment = Qt::AlignLeft; // of the text in a typed field
     QStringList choiceControls = {}; // a radio choice's button names, one per item
     // A key rule of the field's own, in place of its kind's: whether a key pressed reaches
     // the field (Enter never does: it moves along the chain).

@@ -69,6 +69,31 @@ QPixmap commandPixmap(const QString &resource, const QString &label, QSize size)
     return pixmap;
 }
 
+// A wide command: a button face with the icon and the label side by side.
+QPixmap wideCommandPixmap(const QString &resource, const QString &label, int height)
+{
+    const QFont font = PixelFont(QStringLiteral("Verdana"), 12, true);
+    const int icon = 22;
+    const int textLeft = 8 + icon + 6;
+    const int width = textLeft + QFontMetrics(font).horizontalAdvance(label) + 10;
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(0.5, (height - 36) / 2 + 0.5, width - 1, 35);
+    QLinearGradient ground(face.topLeft(), face.bottomLeft());
+    ground.setColorAt(0, Qt::white);
+    ground.setColorAt(1, QColor(0xDC, 0xE8, 0xF4));
+    painter.setBrush(ground);
+    painter.setPen(QColor(0x9D, 0xB9, 0xD5));
+    painter.drawRoundedRect(face, 5, 5);
+    painter.drawPixmap(8, (height - icon) / 2, QIcon(resource).pixmap(icon, icon));
+    painter.setFont(font);
+    painter.setPen(QColor(0x1F, 0x4E, 0x79));
+    painter.drawText(QRect(textLeft, 0, width - textLeft, height), Qt::AlignLeft | Qt::AlignVCenter, label);
+    return pixmap;
+}
+
 } // namespace
 
 QLabel *MakeSchedaToolbar(QWidget *bar, const QList<SchedaCommand> &commands, const CommandAction &actionOf,
@@ -102,15 +127,17 @@ QLabel *MakeSchedaToolbar(QWidget *bar, const QList<SchedaCommand> &commands, co
                               : known                  ? QString::fromUtf8(known->label)
                                                        : QString();
         const QString text = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
-        const QSize size(label.isEmpty() ? 40 : 64, toolbarHeight - 8);
+        const QPixmap face = command.wide
+            ? wideCommandPixmap(commandPicture(name), label, toolbarHeight - 8)
+            : commandPixmap(commandPicture(name), label, QSize(label.isEmpty() ? 40 : 64, toolbarHeight - 8));
 
         auto *picture = new ClickableLabel(bar);
         picture->setObjectName(name);
         picture->setFocusPolicy(Qt::NoFocus);
-        picture->setGeometry(x, 4, size.width(), size.height());
-        picture->setPixmap(commandPixmap(commandPicture(name), label, size));
+        picture->setGeometry(x, 4, face.width(), face.height());
+        picture->setPixmap(face);
         hint(picture, text);
-        x += size.width();
+        x += face.width();
 
         if (const std::function<void()> action = actionOf(command))
             QObject::connect(picture, &ClickableLabel::clicked, picture, action);

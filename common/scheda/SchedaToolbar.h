@@ -14,7 +14,8 @@ using CommandHint = std::function<void(QWidget *command, const QString &hint)>;
 
 // Fills an archive window's toolbar bar with the member's commands in order: each a
 // picture that takes no focus ("cmdNuovo" shows cmd_nuovo.svg) with its label under it,
-// the family's label and hint where the member gives none; "|" a separating line;
+// the family's label and hint where the member gives none; a wide command shows its picture
+// and label side by side on a button face; "|" a separating line;
 // "lblPosizione" the position label, which is returned (null when there is none).
 QLabel *MakeSchedaToolbar(QWidget *bar, const QList<SchedaCommand> &commands, const CommandAction &actionOf,
                           const CommandHint &hint);

@@ -1,5 +1,6 @@
 #include "common/scheda/TfrmScheda.h"
 
+#include "common/scheda/SchedaSections.h"
 #include "common/scheda/SchedaToolbar.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
@@ -54,7 +55,7 @@ void TfrmScheda::build(SchedaMember member)
     setObjectName(row.objectName);
     setWindowTitle(QStringLiteral(" Causaria - ") + row.title);
     MakeFullScreenWindow(this);
-    SetVerticalGradient(this, QColor(0x40, 0x8A, 0xB3), Qt::white);
+    SetVerticalGradient(this, row.windowTop, row.windowBottom);
 
     const int containerHeight = toolbarHeight + gap + row.recordHeight + gap + infoHeight;
     panContainer = new QWidget(this);
@@ -74,9 +75,11 @@ void TfrmScheda::build(SchedaMember member)
     panRecord->setObjectName(QStringLiteral("panRecord"));
     panRecord->setGeometry(0, toolbarHeight + gap, containerWidth, row.recordHeight);
     panRecord->setAttribute(Qt::WA_StyledBackground);
-    panRecord->setStyleSheet(QStringLiteral(
-        "#panRecord { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #E6EFF8);"
-        " border: 1px solid #9DB9D5; border-radius: 6px; }"));
+    const QString cardGround = row.cardColour.isValid()
+        ? row.cardColour.name()
+        : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #E6EFF8)");
+    panRecord->setStyleSheet(
+        QStringLiteral("#panRecord { background: %1; border: 1px solid #9DB9D5; border-radius: 6px; }").arg(cardGround));
 
     panInfo = new QLabel(row.readyText, panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -91,13 +94,23 @@ void TfrmScheda::build(SchedaMember member)
         lblFile->hide();
     }
 
+    const auto hint = [this](QWidget *widget, const QString &text) { setHint(widget, text); };
+    if (!row.sections.isEmpty()) {
+        sections = std::make_unique<SchedaSections>(panRecord, row.sections, row.sectionArea, hint, [this](int section) {
+            sections->show(section);
+            focusField(row.sections.at(section).firstField);
+        });
+    }
+    // Decorations are background: the mouse over them clears the status line.
+    for (const SchedaDecoration &decoration : std::as_const(row.decorations))
+        setHint(MakeSchedaDecoration(panelOf(decoration.panel), decoration), QString());
     if (row.makeCard)
         row.makeCard(panRecord);
     if (!row.attachmentKey.isEmpty()) {
         row.fields += attachmentSlotFields();
         TfrmAllegaCartella::RegisterLabels(row.attachmentKey, this);
     }
-    fieldSet = new FieldSet(panRecord, row.layout, [this](QWidget *control, const QString &hint) { setHint(control, hint); });
+    fieldSet = new FieldSet(panRecord, row.layout, hint);
     fieldSet->add(row.fields);
     fieldSet->wireEnterChains(row.enterChains, row.chainWraps);
     if (row.firstField.isEmpty())
@@ -130,11 +143,16 @@ std::function<void()> TfrmScheda::familyAction(const QString &command)
     return {};
 }
 
+QWidget *TfrmScheda::panelOf(const QString &name) const
+{
+    QWidget *panel = name.isEmpty() ? panRecord : panRecord->findChild<QWidget *>(name);
+    Q_ASSERT_X(panel, qPrintable(name), "no such panel");
+    return panel;
+}
+
 void TfrmScheda::makeButton(const SchedaButton &entry)
 {
-    QWidget *panel = entry.panel.isEmpty() ? panRecord : panRecord->findChild<QWidget *>(entry.panel);
-    Q_ASSERT_X(panel, qPrintable(entry.panel), "no such panel");
-    auto *button = new ClickableLabel(panel);
+    auto *button = new ClickableLabel(panelOf(entry.panel));
     button->setObjectName(entry.name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(entry.geometry);
@@ -228,6 +246,10 @@ void TfrmScheda::showRecord(const Record &record, int position)
 
 void TfrmScheda::focusField(const QString &control)
 {
+    if (sections) {
+        if (const int section = sections->sectionOf(fieldSet->control(control)); section >= 0)
+            sections->show(section);
+    }
     fieldSet->focus(control);
 }
 
@@ -303,9 +325,13 @@ void TfrmScheda::cmdSalvaClick()
     Record record = buffer ? *buffer : Record(*row.layout);
     subCompilaRecord(record);
     const ArchiveFile archive(archivePath(), *row.layout);
-    const int position = shownPosition();
-    if (position > 0) {
-        if (!archive.overwrite(position, record)) {
+    const QString shown = TrimText(lblPosizione->text());
+    if (!shown.isEmpty()) {
+        // A shown position is a card of the archive to overwrite: one that is not a number,
+        // or lies outside the archive, is refused there and nothing is written.
+        bool isNumber = false;
+        const int position = shown.toInt(&isNumber);
+        if (!isNumber || !archive.overwrite(position, record)) {
             ShowError(ArchiveFailureMessage());
             return;
         }

@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
+class SchedaSections;
 
 // The archive window: one long-lived, full-screen window per archive showing one record
 // (a card) at a time, with a toolbar of picture commands, the card's position, a status
@@ -75,6 +77,7 @@ protected:
     // A required field: false, after the warning and with the focus on the field, when
     // its trimmed text is empty.
     bool requireText(const QString &control, const QString &message);
+    // Gives a field the focus and its highlight, showing its section first.
     void focusField(const QString &control);
     // Writes the hint of a control into panInfo while the mouse moves over it.
     void setHint(QWidget *widget, const QString &hint);
@@ -89,6 +92,7 @@ private:
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
     void makeButton(const SchedaButton &entry);
+    QWidget *panelOf(const QString &name) const; // a panel in panRecord; empty: panRecord
 
     // The archive steps of the commands; each reports its own failure.
     std::optional<int> recordCount() const;
@@ -97,6 +101,7 @@ private:
 
     SchedaMember row;
     FieldSet *fieldSet = nullptr;
+    std::unique_ptr<SchedaSections> sections;
     QHash<QObject *, QString> hints;
     std::optional<Record> buffer;
 };

@@ -3,6 +3,7 @@
 // beside the time to read the file raw.
 #include "bench_caselists.h"
 #include "bench_save.h"
+#include "bench_cases.h"
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
@@ -44,6 +45,9 @@ int main(int argc, char **argv)
     // "causaria_bench save": only one Save, with and without the synchronisation.
     if (argc == 2 && qstrcmp(argv[1], "save") == 0)
         return TimeSave(10000) ? 0 : 1;
+    // "causaria_bench cases": only the case window on 10 000 cases.
+    if (argc == 2 && qstrcmp(argv[1], "cases") == 0)
+        return TimeCaseWindow(10000) ? 0 : 1;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -167,7 +171,5 @@ int main(int argc, char **argv)
             return 1;
     }
     std::printf("\n");
-    if (!TimeCaseLists(10000))
-        return 1;
-    return TimeSave(10000) ? 0 : 1;
+    return TimeSave(10000) && TimeCaseWindow(10000) && TimeCaseLists(10000) ? 0 : 1;
 }
