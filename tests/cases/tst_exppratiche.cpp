@@ -1,11 +1,13 @@
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmExpPratiche.h"
+#include "cases/TfrmPratiche.h"
 #include "common/help/HelpTopics.h"
 #include "common/platform/Modal.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "shell/Manual.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHeaderView>
@@ -209,6 +211,31 @@ private slots:
         QCOMPARE(rows.first().last(), QStringLiteral("Note"));
         QCOMPARE(rows.mid(1), GridCells(window));
         QCOMPARE(rows[1][0], QStringLiteral("A & B <urgente>"));
+    }
+
+    // The case window's export shows the archive as saved, not the card being edited.
+    void caseWindowExportShowsTheSavedCases()
+    {
+        TestEnvironment env;
+        Append(env, {{Pratica, "Sfratto"}, {DataInizio, "01/02/2024"}, {Note, "salvata"}});
+        ShownScheda<TfrmPratiche> cases;
+        cases.click("cmdPrimo");
+        cases.type("txtNote", "in modifica");
+        QString name;
+        QWidget *owner = nullptr;
+        QString note;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            name = dialog.objectName();
+            owner = dialog.parentWidget();
+            note = Cell(static_cast<TfrmEsporta &>(dialog), 0, "colNote");
+            QTest::mouseClick(child<QWidget>(&dialog, "cmdEsci"), Qt::LeftButton);
+        });
+        cases.click("cmdEsporta");
+        SetModalDriverForTests({});
+        QCOMPARE(name, QStringLiteral("frmExpPratiche"));
+        QCOMPARE(owner, &cases.window);
+        QCOMPARE(note, QStringLiteral("salvata"));
+        QCOMPARE(cases.edit("txtNote")->text(), QStringLiteral("in modifica"));
     }
 
     void helpIsThreeParagraphsAndAChapterOfTheManual()

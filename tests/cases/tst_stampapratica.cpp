@@ -1,10 +1,13 @@
 #include "cases/SchedaPratica.h"
+#include "cases/TfrmPratiche.h"
 #include "cases/TfrmStampaPratica.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Modal.h"
+#include "common/records/ArchiveFile.h"
 #include "common/print/ReportTemplates.h"
 #include "tests/support/Golden.h"
 #include "tests/support/PrintCapture.h"
+#include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHash>
@@ -293,6 +296,53 @@ private slots:
         QVERIFY(printed.text(3).contains("CAUSALE DEL PAGAMENTO"));
         QCOMPARE(dialog.repDocumento.memo("txtImportoPag05")->text(), QStringLiteral(" "));
         QCOMPARE(dialog.repDocumento.memo("txtDescAtt05")->text(), QString());
+    }
+
+    // The case window's print command prints the card as it stands, unsaved edits
+    // included, and leaves the card and the archive as they were.
+    void caseWindowPrintsTheCardAsItStands()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0)));
+        PrintCapture printed(env.folder());
+        Record stored(SchedaPratica::Layout());
+        stored.setText(SchedaPratica::Pratica, QStringLiteral("Sfratto Via Po"));
+        stored.setText(SchedaPratica::DataInizio, QStringLiteral("01/02/2024"));
+        stored.setText(SchedaPratica::Foro, QStringLiteral("Torino"));
+        stored.setText(SchedaPratica::Chiusa, QStringLiteral("Sì"));
+        stored.setText(SchedaPratica::Desc02, QStringLiteral("Contratto di locazione"));
+        QVERIFY(ArchiveFile(env.path(SchedaPratica::FileName), SchedaPratica::Layout()).append(stored));
+        const QByteArray archive = env.readFile(SchedaPratica::FileName);
+
+        ShownScheda<TfrmPratiche> cases;
+        cases.click("cmdPrimo");
+        cases.type("txtPratica", "Sfratto Via Po bis");
+        cases.edit("txtForo")->clear();
+        cases.edit("txtDataSen")->setText("15/03/2026");
+        cases.edit("txtImportoPag03")->setText("  80,00 ");
+        cases.edit("txtNote")->setText("Nota del [DATE]");
+        QWidget *owner = nullptr;
+        SetModalDriverForTests([&](QDialog &dialog) {
+            owner = dialog.parentWidget();
+            QCOMPARE(dialog.objectName(), QStringLiteral("frmStampaPratica"));
+            child<QPushButton>(&dialog, "btnStampa")->click();
+        });
+        cases.click("cmdStampa");
+        SetModalDriverForTests({});
+        QCOMPARE(owner, &cases.window);
+        QCOMPARE(printed.files.size(), 1);
+        QCOMPARE(PrintCapture::pageCount(printed.files.first()), 3);
+        const QString first = printed.text(1);
+        for (const char *line : {"Nome pratica: Sfratto Via Po bis\n", "Autorità competente: Foro:\n",
+                                 "Sentenza: Data: 15/03/2026\n", "Note: Nota del [DATE]\n",
+                                 "Stampa eseguita in data 05/03/2026 alle ore 10:00:00"})
+            QVERIFY2(first.contains(QString::fromUtf8(line)), qPrintable(QString::fromUtf8(line) + "\nin\n" + first));
+        QVERIFY(printed.text(3).contains("80,00"));
+        for (const char *absent : {"Sì", "Contratto di locazione"})
+            QVERIFY2(!printed.text().contains(QString::fromUtf8(absent)), absent);
+        QCOMPARE(cases.edit("txtPratica")->text(), QStringLiteral("Sfratto Via Po bis"));
+        QCOMPARE(cases.position(), QStringLiteral("1"));
+        QCOMPARE(env.readFile(SchedaPratica::FileName), archive);
     }
 
     // A right-aligned amount followed by its blank ends one blank inside its column,

@@ -1,12 +1,15 @@
 #include "cases/SchedaPratica.h"
+#include "cases/TfrmPratiche.h"
 #include "cases/TfrmPraticheAperte.h"
 #include "cases/TfrmTrovaPratiche.h"
 #include "common/platform/Modal.h"
 #include "common/records/ArchiveFile.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/ResultDriver.h"
+#include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +77,27 @@ struct Received {
                                 [this](const FoundRecord &found) { records.append(found); });
     }
 };
+
+// Every field of a case holding its name and the case's mark ("Pratica 2"); tables empty
+// unless asked for.
+Fields NamedCase(const QString &mark, bool withTables)
+{
+    Fields fields;
+    for (int field = 0; field < FieldCount; ++field) {
+        const bool cell = field >= FirstCell && field < Chiusa;
+        if (!cell || withTables)
+            fields.append({field, Layout().fields().at(field).name + ' ' + mark});
+    }
+    return fields;
+}
+
+using CaseWindow = ShownScheda<TfrmPratiche>;
+
+// Runs drive inside the dialog that the window's command opens.
+void FromCommand(CaseWindow &cases, const char *command, const std::function<void(QDialog &)> &drive)
+{
+    Drive([&] { cases.click(command); }, drive);
+}
 
 } // namespace
 
@@ -294,6 +318,83 @@ private slots:
         QVERIFY(received.records.isEmpty());
         QCOMPARE(env.messages.shown.size(), 1);
         QCOMPARE(env.messages.lastText(), ArchiveFailureMessage());
+    }
+
+    // Find in the case window: the chosen case replaces every control, the cells the
+    // previous case had filled included, and its position; the section and the focus
+    // stay, nothing is saved until Save, which then overwrites that position.
+    void findLoadsTheWholeCaseIntoTheWindow()
+    {
+        TestEnvironment env;
+        Append(env, NamedCase("1", true));
+        Fields second = NamedCase("2", false);
+        second.append({Chiusa, "Sì"});
+        Append(env, second);
+        Append(env, NamedCase("3", true));
+        const QByteArray archive = env.readFile(FileName);
+
+        CaseWindow cases;
+        cases.click("cmdPrimo");
+        QCOMPARE(cases.edit("txtImportoPag18")->text(), QStringLiteral("ImportoPag18 1"));
+        cases.click("bluUdienze");
+        cases.edit("txtOggettoUd03")->setFocus();
+        QString key;
+        FromCommand(cases, "cmdTrova", [&](QDialog &dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("frmTrovaPratiche"));
+            QCOMPARE(dialog.parentWidget(), &cases.window);
+            key = child<QLabel>(&dialog, "lblMemory")->text();
+            QTest::keyClicks(child<QLineEdit>(&dialog, "txtPratica"), "pratica 2");
+            Cerca(dialog);
+            DoubleClickRow(dialog, 0);
+        });
+        QCOMPARE(key, QStringLiteral("pratiche"));
+        const Record loaded = MakeCase(second);
+        for (int field = 0; field < Chiusa; ++field) {
+            const QString name = Layout().fields().at(field).name;
+            QCOMPARE(cases.edit(qPrintable("txt" + name))->text(), field < FirstCell ? loaded.text(field) : QString());
+        }
+        QVERIFY(child<QCheckBox>(&cases.window, "chkChiusa")->isChecked());
+        for (const char *slot : {"File01", "File03", "Desc01", "Desc03"})
+            QCOMPARE(child<QLabel>(&cases.window, QStringLiteral("lbl") + slot)->text(), QStringLiteral("%1 2").arg(slot));
+        QCOMPARE(cases.position(), QStringLiteral("2"));
+        QVERIFY(child<QWidget>(&cases.window, "panUdienze")->isVisible());
+        QVERIFY(!child<QWidget>(&cases.window, "panGenerali")->isVisible());
+        QCOMPARE(cases.window.focusWidget(), cases.edit("txtOggettoUd03"));
+        QCOMPARE(env.readFile(FileName), archive);
+        QVERIFY(env.messages.shown.isEmpty());
+
+        cases.edit("txtNote")->setText("Rivista");
+        cases.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(),
+                 QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        const ArchiveFile file(env.path(FileName), Layout());
+        QCOMPARE(file.count(), 3);
+        QCOMPARE(file.read(2)->text(Note), QStringLiteral("Rivista"));
+        QCOMPARE(file.read(2)->text(Pratica), QStringLiteral("Pratica 2"));
+        QCOMPARE(file.read(3)->text(Note), QStringLiteral("Note 3"));
+    }
+
+    // From the case window's open cases: a closed case with an open case's line, later in
+    // the file, loads with its box checked.
+    void openCasesLoadTheLaterClosedCaseChecked()
+    {
+        TestEnvironment env;
+        Append(env, {{Pratica, "Eredità Neri"}, {DataInizio, "01/02/2024"}, {Chiusa, "No"}, {Note, "aperta"}});
+        Append(env, {{Pratica, "Eredità Neri"}, {DataInizio, "01/02/2024"}, {Chiusa, "Sì"}, {Note, "chiusa"}});
+        CaseWindow cases;
+        auto *closed = child<QCheckBox>(&cases.window, "chkChiusa");
+        QVERIFY(!closed->isChecked());
+        QStringList lines;
+        FromCommand(cases, "cmdScadute", [&](QDialog &list) {
+            QCOMPARE(list.objectName(), QStringLiteral("frmPraticheAperte"));
+            QCOMPARE(list.parentWidget(), &cases.window);
+            lines = ListedLines(&list);
+            DoubleClickRow(list, 0);
+        });
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(closed->isChecked());
+        QCOMPARE(cases.edit("txtNote")->text(), QStringLiteral("chiusa"));
+        QCOMPARE(cases.position(), QStringLiteral("2"));
     }
 
     void bothListsPrintUnderTheirTitles()
