@@ -7,6 +7,7 @@
 
 #include "cases/SchedaPratica.h"
 #include "cases/TfrmExpPratiche.h"
+#include "cases/TfrmPratiche.h"
 #include "cases/TfrmPraticheAperte.h"
 #include "cases/TfrmTrovaPratiche.h"
 #include "common/platform/Messages.h"
@@ -14,6 +15,7 @@
 #include "common/records/ArchiveFile.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,7 +85,8 @@ bool WriteCases(const QString &path, int records)
 
 bool TimeCaseLists(int records)
 {
-    QTemporaryDir dir;
+    // On the disk beside the program, as the office keeps its archives.
+    QTemporaryDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-caselists-XXXXXX"));
     if (!dir.isValid())
         return false;
     SetProgramFolder(dir.path() + QLatin1Char('/'));
@@ -119,18 +122,26 @@ bool TimeCaseLists(int records)
     PrintFigure("case search, no filter, lines shown", Measure(cerca, raw, 5, freshSearch(QString())), "raw read");
     std::printf("  %d listed\n", shown);
 
-    // The reload of a chosen line: every line rebuilt, the last equal case handed on.
-    QObject target;
-    int delivered = 0;
-    CaseFindKeys().Register(QStringLiteral("pratiche"), &target, [&delivered](const FoundRecord &) { ++delivered; });
+    // The reload of a chosen line: every line rebuilt, the last equal case shown in the case
+    // window, whose 378 fields all change (a blank card before each run).
+    TfrmPratiche window;
+    window.show();
+    QApplication::processEvents();
     const auto chooseMiddle = [&] {
+        window.cmdNuovoClick();
         freshSearch(QString())();
         cerca();
         search->lstRecords->setCurrentRow(search->lstRecords->count() / 2);
     };
-    PrintFigure("case search, double click, case reloaded", Measure([&] { search->lstRecordsDblClick(); }, raw, 5, chooseMiddle),
+    PrintFigure("case search, double click, case reloaded", Measure([&] {
+                    search->lstRecordsDblClick();
+                    QApplication::processEvents();
+                }, raw, 5, chooseMiddle),
                 "raw read");
+    std::printf("  the case window at position %s\n", qPrintable(window.lblPosizione->text()));
+    const bool reloaded = !window.lblPosizione->text().isEmpty();
     search.reset();
+    window.hide();
 
     // The open cases: listed each time the window is shown.
     {
@@ -166,5 +177,5 @@ bool TimeCaseLists(int records)
         }
     }
     std::printf("\n");
-    return delivered > 0;
+    return reloaded;
 }
