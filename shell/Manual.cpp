@@ -1,5 +1,6 @@
 #include "shell/Manual.h"
 
+#include "cases/TfrmExpPratiche.h"
 #include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
@@ -28,6 +29,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Pratiche, PraticheHelpText()},
+        {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},
