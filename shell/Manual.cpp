@@ -1,10 +1,14 @@
 #include "shell/Manual.h"
 
+#include "cases/TfrmExpPratiche.h"
 #include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "deadlines/TfrmScadenzario.h"
 #include "protocol/ProtocolloHelp.h"
+#include "protocol/TfrmExpProtocollo.h"
+#include "protocol/TfrmRiepProtocollo.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
@@ -25,8 +29,12 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Pratiche, PraticheHelpText()},
+        {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::Scadenzario, ScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},
+        {HelpTopic::RiepProtocollo, RiepProtocolloHelpText()},
+        {HelpTopic::ExpProtocollo, ExpProtocolloHelpText()},
     };
 }
 
