@@ -160,7 +160,10 @@ void createLongLivedWindows()
     });
     for (const ArchiveWindow &window : archiveWindows())
         windows->add(window.name, window.maker);
-    SetLauncher([launcher] { ShowLongLivedWindow(LongLivedWindow(launcher)); });
+    SetLauncher([launcher] {
+        if (QWidget *window = LongLivedWindow(launcher))
+            ShowLongLivedWindow(window);
+    });
 
     // Only the login is made before it is painted.
     QWidget *frmPassword = windows->window(login);
