@@ -47,8 +47,10 @@ int TextLineFlags(Qt::Alignment alignment)
     return int(alignment) | Qt::TextSingleLine | Qt::TextDontClip | Qt::TextIncludeTrailingSpaces;
 }
 
-TextCutter::TextCutter(const TextStyle &style, double widthMm)
-    : metrics(FontFor(style)), width(widthMm * Hundredths), sumIsWidth(QFontInfo(FontFor(style)).fixedPitch())
+TextCutter::TextCutter(const TextStyle &style, double widthMm) : TextCutter(FontFor(style), widthMm) {}
+
+TextCutter::TextCutter(const QFont &font, double widthMm)
+    : metrics(font), width(widthMm * Hundredths), sumIsWidth(QFontInfo(font).fixedPitch())
 {
     std::fill(std::begin(latin), std::end(latin), -1.0);
 }

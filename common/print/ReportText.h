@@ -44,6 +44,7 @@ public:
     QString cut(const QString &text);
 
 private:
+    TextCutter(const QFont &font, double widthMm);
     bool fits(const QString &text) const { return metrics.horizontalAdvance(text) <= width; }
     QString halvedCut(const QString &text) const;
     // The length whose characters' advances add up to the width, or nothing for a text
