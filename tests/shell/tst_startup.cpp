@@ -31,9 +31,9 @@ private slots:
         // Nothing but the login stands before it is painted; the other windows follow.
         QCOMPARE(topLevels().keys(), QStringList{"frmPassword"});
         QVERIFY(QTest::qWaitForWindowExposed(topLevels()["frmPassword"]));
-        const QStringList names = {"frmPassword",    "frmAvvio",   "frmCambiaPassword", "frmAnagrafica",
-                                   "frmTariffario",  "frmPratiche", "frmMenuServizi",   "frmServizi",
-                                   "frmMenuProtocollo", "frmProtocollo"};
+        const QStringList names = {"frmPassword",    "frmAvvio",       "frmCambiaPassword", "frmAnagrafica",
+                                   "frmTariffario",  "frmPratiche",    "frmScadenzario",    "frmMenuServizi",
+                                   "frmServizi",     "frmMenuProtocollo", "frmProtocollo"};
         QTRY_VERIFY(std::all_of(names.begin(), names.end(), [&](const QString &name) { return topLevels().contains(name); }));
 
         QMap<QString, QWidget *> windows = topLevels();
@@ -59,6 +59,7 @@ private slots:
         const std::pair<TfrmAvvio::Tile, const char *> tiles[] = {{TfrmAvvio::Tile::Clienti, "frmAnagrafica"},
                                                                   {TfrmAvvio::Tile::Tariffario, "frmTariffario"},
                                                                   {TfrmAvvio::Tile::Pratiche, "frmPratiche"},
+                                                                  {TfrmAvvio::Tile::Scadenze, "frmScadenzario"},
                                                                   {TfrmAvvio::Tile::Registro, "frmMenuServizi"},
                                                                   {TfrmAvvio::Tile::Protocollo, "frmMenuProtocollo"}};
         for (const auto &[tile, name] : tiles) {
