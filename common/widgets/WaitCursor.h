@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QGuiApplication>
-
-// While it lives, the mouse shows the wait cursor: a fill or an export of a large
-// archive takes long enough for a user to wonder whether the click was taken. End it
-// before any message is shown.
+// Shows the wait cursor while it lives, for work the user waits on (a long print laid
+// out or painted), and restores the cursor when it goes, whichever way the work ends;
+// restore() gives it back earlier, before a message the user must read.
 class WaitCursor
 {
 public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor();
+    ~WaitCursor();
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
+
+    void restore();
+
+private:
+    bool shown = true;
 };

@@ -280,6 +280,7 @@ bool TimeClientWindows(int records)
                     MiB(peak), double(peak) / double(fileKiB), MiB(fileKiB));
     }
     TMisc::SetOpenerForTests({});
+    // The list print of the whole search is timed with its medians in bench_print.cpp.
     window.hide();
     return true;
 }
