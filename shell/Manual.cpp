@@ -4,6 +4,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "deadlines/DeadlineGridHelp.h"
 #include "protocol/ProtocolloHelp.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
@@ -26,6 +27,8 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Pratiche, PraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::VistaScadenze, VistaScadenzeHelpText()},
+        {HelpTopic::ExpScadenzario, ExpScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},
     };
 }
