@@ -5,6 +5,7 @@
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TariffHelp.h"
 #include "tariffs/TfrmExpTariffario.h"
+#include "tests/support/ExportReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHeaderView>
@@ -37,76 +38,6 @@ void AddThreeTariffs(const TestEnvironment &env)
                     {Scontata, "250,00"}, {Email, "studio@example.it"}, {TarScontata, "No"}});
     AddTariff(env, {{ID, "AMM-03"}, {Descrizione, "Ricorso"}, {Ordinaria, "0,00"}, {Scontata, "0,00"},
                     {Tempi, "30 giorni"}});
-}
-
-// The cells of the file, row by row (the header row first).
-QList<QStringList> FileRows(const QByteArray &bytes)
-{
-    const QString text = QString::fromLatin1(bytes);
-    QList<QStringList> rows;
-    const qsizetype start = text.indexOf(QLatin1String("<table x:str>"));
-    const qsizetype end = text.indexOf(QLatin1String("</table>"));
-    const QString table = text.mid(start + 13, end - start - 13);
-    for (const QString &row : table.split(QLatin1String("</tr>"), Qt::SkipEmptyParts)) {
-        QStringList cells;
-        for (QString cell : row.mid(4).split(QLatin1String("</td>"), Qt::SkipEmptyParts))
-            cells.append(cell.mid(cell.indexOf(QLatin1Char('>')) + 1));
-        rows.append(cells);
-    }
-    return rows;
-}
-
-// The grid as it shows, without "N.", row by row.
-QList<QStringList> GridRows(const TfrmEsporta &window)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < window.grdRecords->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 1; column < window.grdRecords->columnCount(); ++column)
-            cells.append(window.grdRecords->item(row, column)->text());
-        rows.append(cells);
-    }
-    return rows;
-}
-
-// Reads a CSV line by line as LibreOffice writes it: fields separated by ",", quoted
-// with '"' when they hold one, quotes doubled.
-QList<QStringList> ParseCsv(const QString &text)
-{
-    QList<QStringList> rows;
-    QStringList row;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-                cell += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                cell += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            row.append(cell);
-            cell.clear();
-        } else if (c == u'\n') {
-            row.append(cell);
-            cell.clear();
-            rows.append(row);
-            row.clear();
-        } else if (c != u'\r') {
-            cell += c;
-        }
-    }
-    if (!cell.isEmpty() || !row.isEmpty()) {
-        row.append(cell);
-        rows.append(row);
-    }
-    return rows;
 }
 
 } // namespace
@@ -211,8 +142,7 @@ private slots:
     // What LibreOffice reads back from the file is what the grid showed.
     void libreOfficeReadsBackTheGrid()
     {
-        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (soffice.isEmpty())
+        if (CalcProgram().isEmpty())
             QSKIP("LibreOffice (soffice) is needed to read the export back");
         TestEnvironment env;
         AddThreeTariffs(env);
@@ -221,21 +151,10 @@ private slots:
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
         const QList<QStringList> grid = GridRows(window);
 
-        QTemporaryDir profile;
-        QProcess calc;
-        calc.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                             QStringLiteral("--outdir"), env.folder(), env.path("Tariffario.xls")});
-        QVERIFY(calc.waitForFinished(120000));
-        QCOMPARE(calc.exitCode(), 0);
-        QList<QStringList> read = ParseCsv(QString::fromUtf8(env.readFile("Tariffario.csv")));
-        QCOMPARE(read.size(), 4);
-        read.removeFirst();
-        for (QStringList &row : read) {
-            while (row.size() < 17)
-                row.append(QString()); // trailing empty cells are not written
-        }
-        QCOMPARE(read, grid);
+        const std::optional<QList<QStringList>> read = ReadWithCalc(env.folder(), "Tariffario", 17);
+        QVERIFY(read);
+        QCOMPARE(read->size(), 4);
+        QCOMPARE(read->mid(1), grid);
     }
 
     void helpHintsAndExit()
