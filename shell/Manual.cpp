@@ -5,6 +5,7 @@
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
 #include "deadlines/DeadlineGridHelp.h"
+#include "deadlines/TfrmScadenzario.h"
 #include "protocol/ProtocolloHelp.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
@@ -27,6 +28,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Pratiche, PraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::Scadenzario, ScadenzarioHelpText()},
         {HelpTopic::VistaScadenze, VistaScadenzeHelpText()},
         {HelpTopic::ExpScadenzario, ExpScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},

@@ -4,6 +4,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "deadlines/TfrmScadenzario.h"
 #include "protocol/TfrmMenuProtocollo.h"
 #include "protocol/TfrmProtocollo.h"
 #include "services/TfrmMenuServizi.h"
@@ -66,6 +67,8 @@ void createLongLivedWindows()
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
     frmPratiche = new TfrmPratiche;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
+    frmScadenzario = new TfrmScadenzario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Scadenze, frmScadenzario);
 
     // The register's tile shows its year chooser, which leads to the register's window.
     frmMenuServizi = new TfrmMenuServizi;
@@ -82,6 +85,8 @@ void createLongLivedWindows()
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmScadenzario;
+        frmScadenzario = nullptr;
         delete frmServizi;
         frmServizi = nullptr;
         delete frmMenuServizi;

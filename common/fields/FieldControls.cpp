@@ -174,8 +174,13 @@ QWidget *MakeFieldControl(const SchedaField &entry, QWidget *panel, int limit, c
         return label;
     }
     case FieldKind::Label: {
-        auto *label = new QLabel(panel);
+        // Large, in the height it is given, showing its design text until the program
+        // writes it.
+        auto *label = new QLabel(entry.caption, panel);
         label->setGeometry(entry.geometry);
+        label->setFont(PixelFont(QStringLiteral("Verdana"), qMax(12, entry.geometry.height() * 3 / 4), true));
+        label->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+        label->setAlignment(Qt::AlignCenter);
         return label;
     }
     case FieldKind::Radio:

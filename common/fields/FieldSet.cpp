@@ -225,16 +225,23 @@ void FieldSet::blank()
     }
 }
 
-void FieldSet::duplicate()
+void FieldSet::dropPicks()
 {
     for (const Bound &field : std::as_const(bound)) {
-        const DuplicateRule &rule = field.entry.onDuplicate;
         if (auto *combo = qobject_cast<QComboBox *>(field.control)) {
-            // The pick is dropped, the text kept (unless the rule changes it).
+            // Dropping the pick empties the edit text, which is put back.
             const QString kept = combo->currentText();
             combo->setCurrentIndex(-1);
             combo->setEditText(kept);
         }
+    }
+}
+
+void FieldSet::duplicate()
+{
+    dropPicks();
+    for (const Bound &field : std::as_const(bound)) {
+        const DuplicateRule &rule = field.entry.onDuplicate;
         switch (rule.what) {
         case DuplicateRule::Keep:
             break;

@@ -28,7 +28,8 @@ enum class FieldKind {
     Radio,     // one record field chosen by radio buttons, one per item of `choices`, named by
                // `choiceControls` and stacked in a panel named by `control`; it reads as the
                // checked item's text (empty when none), and only an item's exact text checks one
-    Label,     // a label shown on the card, written only by the program (the open year)
+    Label,     // a label shown large on the card, written only by the program (the open year);
+               // its caption is its text at design
     Hidden,    // hidden label: values the window keeps for itself
 };
 
@@ -55,7 +56,8 @@ struct SchedaField {
                                   // caption is "lbl" and its highlight "eff" + the rest
     FieldKind kind = FieldKind::Plain;
     QString caption = {};         // shown above the field or on its left (captionAt); a check
-                                  // box's own text; none if empty
+                                  // box's own text; a shown label's text until the program
+                                  // writes it; none if empty
     QRect geometry = {};          // in its panel
     QString onNew = {};           // the text of a blank new card
     bool todayOnNew = false;      // a blank new card shows today's date

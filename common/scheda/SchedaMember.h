@@ -105,13 +105,24 @@ struct SchedaMember {
     QList<SchedaSection> sections;
     QRect sectionArea = {};            // the panels' place in panRecord; the tabs stand on it
     QList<SchedaDecoration> decorations;
+    bool toolbarAtSide = false;        // the commands stand top to bottom left of the card,
+                                       // each picture with its label beside it; the arrows
+                                       // and the position share a row
+    bool duplicateOpensArchive = false; // Duplicate opens (creates) the archive once the
+                                        // position is emptied, and stops there on a failure
 
     // The lifecycle, where the family's own steps are not all. Each may be empty.
     // Draws the member's panels and decorations into panRecord before the fields are made
     // (a field names its panel in its row).
     std::function<void(QWidget *panRecord)> makeCard;
-    // Showing the window from hidden: empty starts a blank new card; else the member's own
-    // start (the deadline window's year panel), which starts a card when it is ready.
+    // A start panel beside the card (the deadline window's year panel): panAvvio, of the
+    // size of panContainer, drawn here by the member. With one, a show from hidden shows
+    // it instead of the card, with the window's own caption; openCard() shows the card on
+    // a blank new card; a close returns to the start panel and the caption, the card's
+    // fields kept.
+    std::function<void(QWidget *panAvvio)> makeStartPanel;
+    // Showing the window from hidden: empty starts a blank new card (with a start panel:
+    // nothing more); else the member's own start, which starts a card when it is ready.
     std::function<void()> startShown;
     std::function<void()> onShow;        // after the start
     std::function<void()> onClose;       // before the launcher is shown again

@@ -27,6 +27,7 @@ const QString duplicateRefused = QStringLiteral(
 
 constexpr int containerWidth = 1000;
 constexpr int toolbarHeight = 64;
+constexpr int sideToolbarWidth = 200;
 constexpr int infoHeight = 28;
 constexpr int gap = 6;
 
@@ -57,23 +58,29 @@ void TfrmScheda::build(SchedaMember member)
     MakeFullScreenWindow(this);
     SetVerticalGradient(this, row.windowTop, row.windowBottom);
 
-    const int containerHeight = toolbarHeight + gap + row.recordHeight + gap + infoHeight;
+    // The toolbar stands above the card, or beside it.
+    const int above = row.toolbarAtSide ? 0 : toolbarHeight + gap;
+    const int beside = row.toolbarAtSide ? sideToolbarWidth + gap : 0;
+    const int containerHeight = above + row.recordHeight + gap + infoHeight;
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(containerWidth, containerHeight);
 
     auto *panComandi = new QWidget(panContainer);
     panComandi->setObjectName(QStringLiteral("panComandi"));
-    panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
     panComandi->setAttribute(Qt::WA_StyledBackground);
     panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
+    if (row.toolbarAtSide)
+        panComandi->setGeometry(0, 0, sideToolbarWidth, row.recordHeight);
+    else
+        panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
     lblPosizione = MakeSchedaToolbar(panComandi, row.commands, [this](const SchedaCommand &command) {
         return command.action ? command.action : familyAction(command.name);
-    }, [this](QWidget *command, const QString &hint) { setHint(command, hint); });
+    }, [this](QWidget *command, const QString &hint) { setHint(command, hint); }, row.toolbarAtSide);
 
     panRecord = new QFrame(panContainer);
     panRecord->setObjectName(QStringLiteral("panRecord"));
-    panRecord->setGeometry(0, toolbarHeight + gap, containerWidth, row.recordHeight);
+    panRecord->setGeometry(beside, above, containerWidth - beside, row.recordHeight);
     panRecord->setAttribute(Qt::WA_StyledBackground);
     const QString cardGround = row.cardColour.isValid()
         ? row.cardColour.name()
@@ -121,6 +128,14 @@ void TfrmScheda::build(SchedaMember member)
     // Moving over the background clears the status line.
     for (QWidget *background : {static_cast<QWidget *>(this), panContainer, panRecord})
         setHint(background, QString());
+
+    if (row.makeStartPanel) {
+        panAvvio = new QWidget(this);
+        panAvvio->setObjectName(QStringLiteral("panAvvio"));
+        panAvvio->resize(panContainer->size());
+        row.makeStartPanel(panAvvio);
+        panContainer->hide();
+    }
 }
 
 std::function<void()> TfrmScheda::familyAction(const QString &command)
@@ -187,13 +202,30 @@ void TfrmScheda::setVisible(bool visible)
     const bool showing = visible && !isVisible();
     QWidget::setVisible(visible);
     if (showing && panRecord) {
+        if (panAvvio)
+            showStartPanel();
         if (row.startShown)
             row.startShown();
-        else
+        else if (!panAvvio)
             cmdNuovoClick();
         if (row.onShow)
             row.onShow();
     }
+}
+
+void TfrmScheda::showStartPanel()
+{
+    setWindowTitle(QStringLiteral(" Causaria - ") + row.title);
+    panContainer->hide();
+    panAvvio->show();
+}
+
+void TfrmScheda::openCard()
+{
+    Q_ASSERT(panAvvio);
+    panAvvio->hide();
+    panContainer->show();
+    cmdNuovoClick();
 }
 
 void TfrmScheda::resizeEvent(QResizeEvent *event)
@@ -201,12 +233,16 @@ void TfrmScheda::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (panContainer)
         CentreInWindow(panContainer);
+    if (panAvvio)
+        CentreInWindow(panAvvio);
 }
 
 void TfrmScheda::closeEvent(QCloseEvent *event)
 {
     if (row.onClose)
         row.onClose();
+    if (panAvvio)
+        showStartPanel();
     ReturnToLauncher(this);
     event->accept();
 }
@@ -356,8 +392,12 @@ void TfrmScheda::cmdDuplicaClick()
         ShowWarning(duplicateRefused);
         return;
     }
-    fieldSet->duplicate();
     lblPosizione->clear();
+    // The copy's archive is opened (and made when missing) before the card changes; when
+    // it cannot be, the card stays as it is, a new card.
+    if (row.duplicateOpensArchive && !recordCount())
+        return;
+    fieldSet->duplicate();
     focusField(row.firstField);
     ShowInformation(duplicated);
 }

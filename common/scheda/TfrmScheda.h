@@ -24,9 +24,12 @@ class TfrmScheda : public QWidget
 public:
     ~TfrmScheda() override;
 
-    // Showing the window from hidden starts a blank new card, or the member's own start
-    // (a restore from the task bar is not a show and keeps what was typed).
+    // Showing the window from hidden starts a blank new card, or the start panel, or the
+    // member's own start (a restore from the task bar is not a show and keeps what was
+    // typed).
     void setVisible(bool visible) override;
+    // A window with a start panel: the card takes its place, on a blank new card.
+    void openCard();
 
     // The record buffer into the controls, and the controls into a record.
     void subMostraRecord(const Record &record);
@@ -64,6 +67,7 @@ public:
     void openYear(const QString &year);
 
     QWidget *panContainer = nullptr;
+    QWidget *panAvvio = nullptr; // the member's start panel, if it has one
     QWidget *panRecord = nullptr;
     QLabel *panInfo = nullptr;
     QLabel *lblPosizione = nullptr;
@@ -89,6 +93,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The start panel in place of the card, under the window's own caption.
+    void showStartPanel();
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
     void makeButton(const SchedaButton &entry);

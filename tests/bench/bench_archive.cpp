@@ -1,6 +1,7 @@
 // Writes an archive of 100 000 client records in a temporary folder, then counts and
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
+#include "bench_deadlines.h"
 #include "bench_save.h"
 #include "bench_cases.h"
 #include "bench_windows.h"
@@ -170,5 +171,8 @@ int main(int argc, char **argv)
             return 1;
     }
     std::printf("\n");
-    return TimeSave(10000) && TimeCaseWindow(10000) ? 0 : 1;
+    if (!TimeSave(10000) || !TimeCaseWindow(10000))
+        return 1;
+    std::printf("\n");
+    return TimeDueCheck(50000) ? 0 : 1;
 }
