@@ -7,6 +7,7 @@
 #include "common/records/TextRoutines.h"
 #include "common/records/ValueTexts.h"
 #include "deadlines/DeadlineGridHelp.h"
+#include "deadlines/DueRule.h"
 #include "deadlines/SchedaScadenza.h"
 
 using namespace SchedaScadenza;
@@ -24,10 +25,16 @@ QString CalendarYear(QDate date)
     return MidStr(DateText(date), 7, 4);
 }
 
-// A view of the deadlines that the condition accepts in the archive at path, sorted
-// by their key once the whole archive is read.
-EsportaMember View(const char *name, const QString &caption, const QString &fileName, const QString &path,
-                   const RecordCondition &condition)
+// The deadlines of the archive at path that the condition accepts, sorted by their key
+// once the whole archive is read.
+GridContent SortedDeadlines(const QString &path, const RecordCondition &condition, const GridRowBuilder &rowOf)
+{
+    return FilteredGridContent(ArchiveFile(path, Layout()), condition, rowOf, SortKeyCell);
+}
+
+// A view: the caption is also its sheet's name.
+EsportaMember View(const char *name, const QString &caption, const QString &fileName,
+                   std::function<GridContent(const GridRowBuilder &rowOf)> fill)
 {
     EsportaMember member;
     member.objectName = QLatin1String(name);
@@ -37,9 +44,7 @@ EsportaMember View(const char *name, const QString &caption, const QString &file
     member.helpTitle = HelpTopic::VistaScadenze;
     member.helpText = VistaScadenzeHelpText();
     member.columns = DeadlineGridColumns(true);
-    member.fill = [path, condition](const GridRowBuilder &rowOf) {
-        return FilteredGridContent(ArchiveFile(path, Layout()), condition, rowOf, SortKeyCell);
-    };
+    member.fill = std::move(fill);
     return member;
 }
 
@@ -92,10 +97,27 @@ RecordCondition DeadlineOfMonth(QDate date)
     };
 }
 
+EsportaMember TfrmExpImminenti::Member()
+{
+    // The current year and today as they are when the grid is filled.
+    return View("frmExpImminenti", QStringLiteral("Scadenze imminenti"), QStringLiteral("Scadenze_Imminenti.xls"),
+                [](const GridRowBuilder &rowOf) {
+                    return SortedDeadlines(YearlyArchivePath(CurrentYearText(), DeadlineExtension),
+                                           DueDeadlineCondition(Today()), rowOf);
+                });
+}
+
+TfrmExpImminenti::TfrmExpImminenti(QWidget *owner) : TfrmEsporta(owner, Member())
+{
+}
+
 EsportaMember TfrmExpGiornaliere::Member(QDate calendarDate)
 {
     return View("frmExpGiornaliere", QStringLiteral("Scadenze del giorno"), QStringLiteral("Scadenze_Giornaliere.xls"),
-                YearlyArchivePath(CalendarYear(calendarDate), DeadlineExtension), DeadlineOfDay(calendarDate));
+                [path = YearlyArchivePath(CalendarYear(calendarDate), DeadlineExtension),
+                 condition = DeadlineOfDay(calendarDate)](const GridRowBuilder &rowOf) {
+                    return SortedDeadlines(path, condition, rowOf);
+                });
 }
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget *owner, QDate calendarDate)
@@ -106,7 +128,10 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget *owner, QDate calendarDate)
 EsportaMember TfrmExpMensili::Member(QDate calendarDate)
 {
     return View("frmExpMensili", QStringLiteral("Scadenze del mese"), QStringLiteral("Scadenze_Mensili.xls"),
-                YearlyArchivePath(CalendarYear(calendarDate), DeadlineExtension), DeadlineOfMonth(calendarDate));
+                [path = YearlyArchivePath(CalendarYear(calendarDate), DeadlineExtension),
+                 condition = DeadlineOfMonth(calendarDate)](const GridRowBuilder &rowOf) {
+                    return SortedDeadlines(path, condition, rowOf);
+                });
 }
 
 TfrmExpMensili::TfrmExpMensili(QWidget *owner, QDate calendarDate) : TfrmEsporta(owner, Member(calendarDate))

@@ -20,6 +20,15 @@ QString DeadlineSortKey(const RecordView &deadline);
 RecordCondition DeadlineOfDay(QDate date);
 RecordCondition DeadlineOfMonth(QDate date);
 
+// The deadlines due today by the due rule, in the current year's archive.
+class TfrmExpImminenti : public TfrmEsporta
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpImminenti(QWidget *owner);
+    static EsportaMember Member();
+};
+
 // The deadlines of the calendar's day, in that year's archive.
 class TfrmExpGiornaliere : public TfrmEsporta
 {

@@ -5,10 +5,13 @@
 #include "deadlines/DeadlineGridHelp.h"
 #include "deadlines/DeadlineGrids.h"
 #include "tests/deadlines/DeadlineRecords.h"
+#include "tests/deadlines/DeadlineWindow.h"
 #include "tests/support/ExportReading.h"
 #include "tests/support/Golden.h"
+#include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCalendarWidget>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,7 +22,6 @@
 #include <memory>
 
 using namespace SchedaScadenza;
-using deadlines::Deadline;
 
 namespace {
 
@@ -77,7 +79,7 @@ private slots:
     void columnsOfTheGrids()
     {
         TestEnvironment env;
-        deadlines::Append(env.path(Year), {Deadline(QDate(2026, 3, 2), "09:00")});
+        deadlines::Append(env.path(Year), {deadlines::Deadline(QDate(2026, 3, 2), "09:00")});
         TfrmExpGiornaliere day(nullptr, QDate(2026, 3, 2));
         day.show();
         TfrmExpScadenzario year(nullptr, env.path(Year));
@@ -109,9 +111,9 @@ private slots:
     {
         TestEnvironment env;
         deadlines::Append(env.path(Year), {
-            Deadline(QDate(2026, 3, 2), "14:30", {{Cliente, "Pomeriggio"}}),
-            Deadline(QDate(2026, 3, 3), "08:00", {{Cliente, "Domani"}}),
-            Deadline(QDate(2026, 3, 2), "09:05", {{Cliente, "Mattina"}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "14:30", {{Cliente, "Pomeriggio"}}),
+            deadlines::Deadline(QDate(2026, 3, 3), "08:00", {{Cliente, "Domani"}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "09:05", {{Cliente, "Mattina"}}),
         });
         TfrmExpGiornaliere window(nullptr, QDate(2026, 3, 2));
         window.show();
@@ -127,7 +129,7 @@ private slots:
     void dayWithoutDeadlines()
     {
         TestEnvironment env;
-        deadlines::Append(env.path(Year), {Deadline(QDate(2026, 3, 3), "08:00")});
+        deadlines::Append(env.path(Year), {deadlines::Deadline(QDate(2026, 3, 3), "08:00")});
         TfrmExpGiornaliere window(nullptr, QDate(2026, 3, 2));
         window.show();
         QCOMPARE(window.grdRecords->rowCount(), 0);
@@ -144,11 +146,11 @@ private slots:
     {
         TestEnvironment env;
         deadlines::Append(env.path(Year), {
-            Deadline(QDate(2026, 3, 31), "09:00", {{Cliente, "Ultimo"}}),
-            Deadline(QDate(2026, 4, 1), "09:00", {{Cliente, "Aprile"}}),
-            Deadline(QDate(2026, 3, 2), "16:00", {{Cliente, "Secondo"}, {Mese, " MARZO "}}),
-            Deadline(QDate(2026, 3, 2), "10:00", {{Cliente, "Primo"}}),
-            Deadline(QDate(2026, 3, 5), "10:00", {{Cliente, "Altro anno"}, {Anno, "2025"}}),
+            deadlines::Deadline(QDate(2026, 3, 31), "09:00", {{Cliente, "Ultimo"}}),
+            deadlines::Deadline(QDate(2026, 4, 1), "09:00", {{Cliente, "Aprile"}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "16:00", {{Cliente, "Secondo"}, {Mese, " MARZO "}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "10:00", {{Cliente, "Primo"}}),
+            deadlines::Deadline(QDate(2026, 3, 5), "10:00", {{Cliente, "Altro anno"}, {Anno, "2025"}}),
         });
         TfrmExpMensili window(nullptr, QDate(2026, 3, 20));
         window.show();
@@ -166,7 +168,7 @@ private slots:
     void otherYearReadsItsOwnArchive()
     {
         TestEnvironment env;
-        deadlines::Append(env.path(Year), {Deadline(QDate(2026, 3, 10), "09:00")});
+        deadlines::Append(env.path(Year), {deadlines::Deadline(QDate(2026, 3, 10), "09:00")});
         {
             TfrmExpMensili window(nullptr, QDate(2025, 3, 10));
             window.show();
@@ -174,7 +176,7 @@ private slots:
         }
         QVERIFY(QFileInfo::exists(env.path("2025.sca")));
         QCOMPARE(QFileInfo(env.path("2025.sca")).size(), 0);
-        deadlines::Append(env.path("2025.sca"), {Deadline(QDate(2025, 3, 10), "11:00", {{Cliente, "Del 2025"}})});
+        deadlines::Append(env.path("2025.sca"), {deadlines::Deadline(QDate(2025, 3, 10), "11:00", {{Cliente, "Del 2025"}})});
         TfrmExpGiornaliere day(nullptr, QDate(2025, 3, 10));
         day.show();
         QCOMPARE(Column(day, "colCliente"), QStringList{"Del 2025"});
@@ -186,9 +188,9 @@ private slots:
     {
         TestEnvironment env;
         deadlines::Append(env.path(Year), {
-            Deadline(QDate(2026, 12, 1), "09:00", {{Cliente, "Dicembre"}}),
-            Deadline(QDate(2026, 1, 7), "09:00", {{Cliente, "Gennaio"}, {Note, "a < b & c"}}),
-            Deadline(QDate(2026, 6, 30), "18:45", {{Cliente, "Giugno"}, {CodFisc, "01234567890"},
+            deadlines::Deadline(QDate(2026, 12, 1), "09:00", {{Cliente, "Dicembre"}}),
+            deadlines::Deadline(QDate(2026, 1, 7), "09:00", {{Cliente, "Gennaio"}, {Note, "a < b & c"}}),
+            deadlines::Deadline(QDate(2026, 6, 30), "18:45", {{Cliente, "Giugno"}, {CodFisc, "01234567890"},
                                                   {DaConfermare, SiText}, {Pagamento, "Modalità bonifico"}}),
         });
         TfrmExpScadenzario window(nullptr, env.path(Year));
@@ -210,8 +212,8 @@ private slots:
     {
         TestEnvironment env;
         deadlines::Append(env.path(Year), {
-            Deadline(QDate(2026, 3, 2), "14:30", {{Cliente, "Pomeriggio"}, {Costo, "80,00"}}),
-            Deadline(QDate(2026, 3, 2), "09:05", {{Cliente, "Mattina"}, {Effettuata, SiText}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "14:30", {{Cliente, "Pomeriggio"}, {Costo, "80,00"}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "09:05", {{Cliente, "Mattina"}, {Effettuata, SiText}}),
         });
         const QByteArray stored = env.readFile(Year);
         TfrmExpGiornaliere window(nullptr, QDate(2026, 3, 2));
@@ -239,8 +241,8 @@ private slots:
             QSKIP("LibreOffice (soffice) is needed to read the export back");
         TestEnvironment env;
         deadlines::Append(env.path(Year), {
-            Deadline(QDate(2026, 3, 2), "14:30", {{CodFisc, "01234567890"}, {DaConfermare, SiText}}),
-            Deadline(QDate(2026, 3, 2), "09:05", {{Pagamento, "Modalità: bonifico"}, {Costo, "1250,00"}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "14:30", {{CodFisc, "01234567890"}, {DaConfermare, SiText}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "09:05", {{Pagamento, "Modalità: bonifico"}, {Costo, "1250,00"}}),
         });
         TfrmExpGiornaliere window(nullptr, QDate(2026, 3, 2));
         window.show();
@@ -252,12 +254,103 @@ private slots:
         QCOMPARE(read->at(1).at(19), QStringLiteral("03020905"));
     }
 
+    // The imminent view: the current year's deadlines from their notice day to their own
+    // day, in date and time order (the month leads), a record whose date or notice days
+    // cannot be read skipped without ending the list.
+    void imminentByTheDueRule()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(QDate(2026, 1, 31), QTime(8, 0)));
+        deadlines::Append(env.path(Year), {
+            deadlines::Deadline(QDate(2026, 2, 1), "09:00", {{Cliente, "Primo febbraio"}, {Avviso, "5"}}),
+            deadlines::Deadline(QDate(2026, 1, 30), "09:00", {{Cliente, "Ieri"}, {Avviso, "10"}}),
+            deadlines::Deadline(QDate(2026, 2, 2), "09:00", {{Cliente, "Data illeggibile"}, {Data, "31/02/2026"}}),
+            deadlines::Deadline(QDate(2026, 1, 31), "17:00", {{Cliente, "Oggi"}, {Avviso, "0"}}),
+            deadlines::Deadline(QDate(2026, 2, 3), "09:00", {{Cliente, "Preavviso illeggibile"}, {Avviso, "3a"}}),
+            deadlines::Deadline(QDate(2026, 3, 15), "09:00", {{Cliente, "Lontana"}, {Avviso, "60"}}),
+            deadlines::Deadline(QDate(2026, 2, 20), "09:00", {{Cliente, "Non ancora"}, {Avviso, "19"}}),
+        });
+        deadlines::Append(env.path("2025.sca"), {deadlines::Deadline(QDate(2025, 1, 31), "09:00", {{Cliente, "2025"}})});
+        TfrmExpImminenti window(nullptr);
+        window.show();
+        QCOMPARE(window.objectName(), QStringLiteral("frmExpImminenti"));
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Scadenze imminenti"));
+        QCOMPARE(Column(window, "colCliente"), QStringList({"Oggi", "Primo febbraio", "Lontana"}));
+        QCOMPARE(Column(window, "colNum"), QStringList({"2", "1", "3"}));
+        const QList<QStringList> rows = Export(env, window, "Scadenze_Imminenti.xls");
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[1].last(), QStringLiteral("01311700"));
+        QVERIFY(env.readFile("Scadenze_Imminenti.xls").contains("<x:Name>Scadenze imminenti</x:Name>"));
+    }
+
+    // In December the next January's deadlines are in next year's archive, which the
+    // view never reads; the current year's archive is made when missing.
+    void imminentNeverReachesIntoNextYear()
+    {
+        TestEnvironment env;
+        FixClock(QDateTime(QDate(2026, 12, 28), QTime(8, 0)));
+        deadlines::Append(env.path("2027.sca"), {deadlines::Deadline(QDate(2027, 1, 2), "09:00", {{Avviso, "30"}})});
+        TfrmExpImminenti empty(nullptr);
+        empty.show();
+        QCOMPARE(empty.grdRecords->rowCount(), 0);
+        QCOMPARE(QFileInfo(env.path(Year)).size(), 0);
+        deadlines::Append(env.path(Year), {deadlines::Deadline(QDate(2026, 12, 31), "09:00", {{Avviso, "3"}})});
+        TfrmExpImminenti window(nullptr);
+        window.show();
+        QCOMPARE(Column(window, "colData"), QStringList{"31/12/2026"});
+    }
+
+    // The deadline window opens each grid: the views from the start panel, on the
+    // calendar's date as picked; the whole year from the card, on the open year.
+    void openedFromTheDeadlineWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("clients");
+        QTest::newRow("OK") << "btnOK" << "frmExpImminenti" << QStringList{"Oggi"};
+        QTest::newRow("day") << "btnGiorno" << "frmExpGiornaliere" << QStringList{"Calendario"};
+        QTest::newRow("month") << "btnMese" << "frmExpMensili" << QStringList{"Calendario", "Stesso mese"};
+        QTest::newRow("year") << "cmdEsporta" << "frmExpScadenzario"
+                              << QStringList{"Stesso mese", "Calendario", "Altro giorno"};
+    }
+
+    void openedFromTheDeadlineWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        QFETCH(QStringList, clients);
+        TestEnvironment env;
+        deadlines::Append(env.path(Year), {deadlines::Deadline(QDate(2026, 3, 2), "09:00", {{Cliente, "Oggi"}})});
+        deadlines::Append(env.path("2025.sca"), {
+            deadlines::Deadline(QDate(2025, 6, 30), "09:00", {{Cliente, "Stesso mese"}}),
+            deadlines::Deadline(QDate(2025, 6, 10), "09:00", {{Cliente, "Calendario"}}),
+            deadlines::Deadline(QDate(2025, 7, 10), "09:00", {{Cliente, "Altro giorno"}}),
+        });
+        DeadlineWindow deadlines;
+        QVERIFY(deadlines.show());
+        deadlines.window.calAppuntamenti->setSelectedDate(QDate(2025, 6, 10));
+        if (command.startsWith("cmd"))
+            deadlines.open("2025");
+        QString opened;
+        QStringList shown;
+        DriveModal([&] { deadlines.click(command.toLatin1().constData()); }, [&](QDialog &dialog) {
+            auto &grid = static_cast<TfrmEsporta &>(dialog);
+            opened = grid.objectName();
+            shown = Column(grid, "colCliente");
+            grid.cmdEsciClick();
+        });
+        QCOMPARE(opened, window);
+        QCOMPARE(shown, clients);
+    }
+
     void captionsFilesAndHelp_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("text");
+        QTest::newRow("imminent") << "imminent" << "Scadenze_Imminenti.xls" << HelpTopic::VistaScadenze
+                                  << VistaScadenzeHelpText();
         QTest::newRow("day") << "day" << "Scadenze_Giornaliere.xls" << HelpTopic::VistaScadenze << VistaScadenzeHelpText();
         QTest::newRow("month") << "month" << "Scadenze_Mensili.xls" << HelpTopic::VistaScadenze << VistaScadenzeHelpText();
         QTest::newRow("year") << "year" << "Scadenze_e_Appuntamenti.xls" << HelpTopic::ExpScadenzario
@@ -272,7 +365,9 @@ private slots:
         QFETCH(QString, text);
         TestEnvironment env;
         std::unique_ptr<TfrmEsporta> window;
-        if (kind == "day")
+        if (kind == "imminent")
+            window = std::make_unique<TfrmExpImminenti>(nullptr);
+        else if (kind == "day")
             window = std::make_unique<TfrmExpGiornaliere>(nullptr, QDate(2026, 3, 2));
         else if (kind == "month")
             window = std::make_unique<TfrmExpMensili>(nullptr, QDate(2026, 3, 2));

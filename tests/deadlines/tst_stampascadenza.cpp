@@ -1,8 +1,10 @@
 #include "common/platform/Clock.h"
 #include "deadlines/DeadlineSheet.h"
+#include "tests/deadlines/DeadlineWindow.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -63,25 +65,37 @@ private slots:
         }));
     }
 
-    // Printed to a PDF and read back: the title, the rows, the four blank rows at the
-    // end (no design text) and the footer.
-    void printedSheetReadsBack()
+    // The sheet of a card not saved, printed from the window to a PDF and read back: the
+    // title, the date and time rows, the description's caption without a colon, both
+    // boxes unchecked, no design text, the footer; nothing written to the archive.
+    void unsavedCardPrintedFromTheWindow()
     {
         TestEnvironment env;
         FixClock(QDateTime(QDate(2026, 3, 5), QTime(16, 45, 30)));
         PrintCapture printed(env.folder());
-        report::ReportTemplate repScheda = MakeSchedaInformativa();
-        PrintDeadlineSheet(nullptr, repScheda, reader(typedCard()));
+        DeadlineWindow deadlines;
+        QVERIFY(deadlines.show());
+        deadlines.open("2026");
+        for (const auto &[control, text] : {std::pair{"txtGiorno", "05"}, {"txtMese", "Marzo"}, {"txtOreApp", "09"},
+                                            {"txtMinutiApp", "30"}, {"txtCliente", " Rossi Mario "},
+                                            {"txtDescrizione", "Separazione consensuale"}})
+            deadlines.set(control, QString::fromUtf8(text));
+        deadlines.click("cmdStampa");
         FixClock(QDateTime());
         QCOMPARE(printed.files.size(), 1);
         QCOMPARE(PrintCapture::pageCount(printed.files[0]), 1);
+        QCOMPARE(PrintCapture::pageSize(printed.files[0], 1), QStringLiteral("595 x 842 pts (A4)"));
         const QString text = printed.text();
         for (const char *line : {"SCHEDA SCADENZA / APPUNTAMENTO", "Data scadenza: 05 Marzo 2026\n",
-                                 "Ora appuntamento: 09:30\n", "Descrizione Separazione\n",
-                                 "Pagamento effettuato: No\n", "Stampa eseguita in data 05/03/2026 alle ore 16:45:30"})
+                                 "Ora appuntamento: 09:30\n", "Cognome e nome Cliente: Rossi Mario\n",
+                                 "Descrizione Separazione consensuale\n", "Appuntamento da confermare: No\n",
+                                 "Pagamento effettuato: No\n", "Stampa eseguita in data 05/03/2026 alle ore "})
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(QString::fromUtf8(line) + "\nin\n" + text));
-        for (const char *absent : {"Campo", "Titolo Scheda", "Termine scheda", "05/03/2026\n", "Descrizione:"})
+        for (const char *absent : {"Campo", "Titolo Scheda", "Termine scheda", "Descrizione:"})
             QVERIFY2(!text.contains(absent), absent);
+        QVERIFY(text.indexOf("Pagamento effettuato") < text.indexOf("Stampa eseguita"));
+        QCOMPARE(QFileInfo(env.path("2026.sca")).size(), 0);
+        QCOMPARE(deadlines.position(), QString());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "deadlines/DeadlineLists.h"
 #include "deadlines/TfrmTrovaScadenzario.h"
 #include "tests/deadlines/DeadlineRecords.h"
+#include "tests/deadlines/DeadlineWindow.h"
 #include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 
 using namespace SchedaScadenza;
-using deadlines::Deadline;
 
 namespace {
 
@@ -85,9 +85,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, field);
         TestEnvironment env;
-        Record wanted = Deadline(QDate(2026, 7, 1), "10:00", {{Costo, "111,00"}});
+        Record wanted = deadlines::Deadline(QDate(2026, 7, 1), "10:00", {{Costo, "111,00"}});
         wanted.setText(field, QStringLiteral("Zq7"));
-        Record other = Deadline(QDate(2026, 7, 2), "10:00", {{Costo, "222,00"}});
+        Record other = deadlines::Deadline(QDate(2026, 7, 2), "10:00", {{Costo, "222,00"}});
         for (int index = 0; index < FieldCount; ++index) {
             if (index != field && index != Costo)
                 other.setText(index, QStringLiteral("Zq7"));
@@ -117,13 +117,13 @@ private slots:
         QFETCH(int, found);
         TestEnvironment env;
         deadlines::Append(env.path(Year), {
-            Deadline(QDate(2026, 3, 2), "09:30", {{Cliente, "Rossi Mario"}}),
-            Deadline(QDate(2026, 1, 3), "10:00", {{Cliente, "Rossini"}}),
-            Deadline(QDate(2026, 3, 31), "10:00", {{Cliente, "Bianchi"}}),
-            Deadline(QDate(2026, 12, 3), "15:03", {{Cliente, "Verdi"}}),
+            deadlines::Deadline(QDate(2026, 3, 2), "09:30", {{Cliente, "Rossi Mario"}}),
+            deadlines::Deadline(QDate(2026, 1, 3), "10:00", {{Cliente, "Rossini"}}),
+            deadlines::Deadline(QDate(2026, 3, 31), "10:00", {{Cliente, "Bianchi"}}),
+            deadlines::Deadline(QDate(2026, 12, 3), "15:03", {{Cliente, "Verdi"}}),
         });
         // Another year's deadlines are not listed.
-        deadlines::Append(env.path("2025.sca"), {Deadline(QDate(2025, 3, 2), "09:30")});
+        deadlines::Append(env.path("2025.sca"), {deadlines::Deadline(QDate(2025, 3, 2), "09:30")});
         QString count;
         Search(env.path(Year), DeadlineWindowKey, {{control.toLatin1().constData(), text}},
                [&](TfrmTrovaScadenzario &dialog) {
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, written);
         TestEnvironment env;
-        deadlines::Append(env.path(Year), {Deadline(QDate(2026, 9, 9), "09:09", {{Note, "unica"}})});
+        deadlines::Append(env.path(Year), {deadlines::Deadline(QDate(2026, 9, 9), "09:09", {{Note, "unica"}})});
         QObject target;
         QList<FoundRecord> loaded;
         DeadlineKeys().Register(DeadlineWindowKey, &target, [&](const FoundRecord &found) { loaded.append(found); });
@@ -166,6 +166,32 @@ private slots:
             QCOMPARE(loaded[0].position, 1);
             QCOMPARE(loaded[0].record.text(Note), QStringLiteral("unica"));
         }
+    }
+
+    // "Trova" of the deadline window searches its open year under its key, and the
+    // chosen deadline comes back into the card with its position.
+    void fromTheWindowIntoTheCard()
+    {
+        TestEnvironment env;
+        deadlines::Append(env.path("2025.sca"), {deadlines::Deadline(QDate(2025, 4, 1), "09:00", {{Cliente, "Altro anno"}})});
+        deadlines::Append(env.path(Year), {deadlines::Deadline(QDate(2026, 4, 1), "09:00", {{Cliente, "Primo"}}),
+                                           deadlines::Deadline(QDate(2026, 4, 2), "09:00", {{Cliente, "Secondo"}})});
+        DeadlineWindow deadlines;
+        QVERIFY(deadlines.show());
+        deadlines.open("2026");
+        QString key;
+        QStringList lines;
+        DriveModal([&] { deadlines.click("cmdTrova"); }, [&](QDialog &dialog) {
+            key = child<QLabel>(&dialog, "lblMemory")->text();
+            child<QLineEdit>(&dialog, "txtData")->setText("/04/");
+            Cerca(dialog);
+            lines = ListedLines(&dialog);
+            DoubleClickRow(dialog, 1);
+        });
+        QCOMPARE(key, DeadlineWindowKey);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(deadlines.text("txtCliente"), QStringLiteral("Secondo"));
+        QCOMPARE(deadlines.position(), QStringLiteral("2"));
     }
 };
 
