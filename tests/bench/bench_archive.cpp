@@ -2,6 +2,7 @@
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
 #include "bench_deadlines.h"
+#include "bench_deadlists.h"
 #include "bench_save.h"
 #include "bench_cases.h"
 #include "bench_windows.h"
@@ -174,5 +175,5 @@ int main(int argc, char **argv)
     if (!TimeSave(10000) || !TimeCaseWindow(10000))
         return 1;
     std::printf("\n");
-    return TimeDueCheck(50000) ? 0 : 1;
+    return TimeDueCheck(50000) && TimeDeadlineLists(50000) ? 0 : 1;
 }
