@@ -1,11 +1,16 @@
 #include "cases/TfrmPratiche.h"
 
 #include "cases/SchedaPratica.h"
+#include "cases/TfrmExpPratiche.h"
+#include "cases/TfrmPraticheAperte.h"
+#include "cases/TfrmStampaPratica.h"
+#include "cases/TfrmTrovaPratiche.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/checkers/CheckerWindows.h"
 #include "common/fields/TfrmCartella.h"
 #include "common/help/HelpTopics.h"
+#include "common/platform/Modal.h"
 #include "common/records/TextRoutines.h"
 
 TfrmPratiche *frmPratiche = nullptr;
@@ -296,12 +301,12 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
     cases.commands = {
         {"cmdNuovo"},
         {"cmdSalva"},
-        {"cmdTrova"},
+        {"cmdTrova", {}, [this] { cmdTrovaClick(); }},
         {"cmdCartella"},
         {"|"},
         {"cmdFile", {}, {}, QStringLiteral("Allega file"), true},
         {"|"},
-        {"cmdStampa", {}, {}, QStringLiteral("Stampa"), true},
+        {"cmdStampa", {}, [this] { cmdStampaClick(); }, QStringLiteral("Stampa"), true},
         {"|"},
         {"cmdPrimo"},
         {"cmdIndietro"},
@@ -309,9 +314,9 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
         {"cmdAvanti"},
         {"cmdUltimo"},
         {"|"},
-        {"cmdEsporta"},
-        {"cmdScadute", QStringLiteral("Visualizza il riepilogo delle pratiche attualmente aperte."), {},
-         QStringLiteral("Aperte")},
+        {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
+        {"cmdScadute", QStringLiteral("Visualizza il riepilogo delle pratiche attualmente aperte."),
+         [this] { cmdScaduteClick(); }, QStringLiteral("Aperte")},
         {"|"},
         {"cmdGuida"},
         {"cmdEsci"},
@@ -360,6 +365,32 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
                                 importInto("txtCliente", "txtCodFiscCli", "txtDittaCli", "txtIvaCli"));
     ClientImportKeys().Register(QStringLiteral("pracontroparte"), this,
                                 importInto("txtControparte", "txtCodFiscCon", "txtDittaCon", "txtIvaCon"));
+    // A case chosen in the case search or the open cases: the whole card with its position;
+    // the section and the focus stay where they are.
+    CaseFindKeys().Register(QStringLiteral("pratiche"), this,
+                            [this](const FoundRecord &found) { showRecord(found.record, found.position); });
+}
+
+void TfrmPratiche::cmdTrovaClick()
+{
+    TfrmTrovaPratiche::Trova(this, QStringLiteral("pratiche"));
+}
+
+void TfrmPratiche::cmdStampaClick()
+{
+    TfrmStampaPratica::Open(this, fields().reader());
+}
+
+void TfrmPratiche::cmdEsportaClick()
+{
+    TfrmExpPratiche window(this);
+    ExecModal(window);
+}
+
+void TfrmPratiche::cmdScaduteClick()
+{
+    TfrmPraticheAperte window(this);
+    ExecModal(window);
 }
 
 void TfrmPratiche::btnClienteClick()

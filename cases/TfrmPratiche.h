@@ -10,6 +10,10 @@ class TfrmPratiche : public TfrmScheda
 public:
     explicit TfrmPratiche(QWidget *parent = nullptr);
 
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdScaduteClick();
     void btnClienteClick();
     void btnControparteClick();
 };

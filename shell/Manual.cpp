@@ -1,5 +1,6 @@
 #include "shell/Manual.h"
 
+#include "cases/TfrmExpPratiche.h"
 #include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
@@ -7,6 +8,8 @@
 #include "deadlines/DeadlineGridHelp.h"
 #include "deadlines/TfrmScadenzario.h"
 #include "protocol/ProtocolloHelp.h"
+#include "protocol/TfrmExpProtocollo.h"
+#include "protocol/TfrmRiepProtocollo.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
@@ -27,11 +30,14 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Pratiche, PraticheHelpText()},
+        {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
         {HelpTopic::VistaScadenze, VistaScadenzeHelpText()},
         {HelpTopic::ExpScadenzario, ExpScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},
+        {HelpTopic::RiepProtocollo, RiepProtocolloHelpText()},
+        {HelpTopic::ExpProtocollo, ExpProtocolloHelpText()},
     };
 }
 

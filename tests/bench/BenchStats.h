@@ -20,7 +20,7 @@ struct Figure
 
 // Times action (and, when given, baseline right after it) once to warm up, then runs times.
 // prepare, when given, runs untimed before each action (a blank card before a load, so that
-// every load changes what the window shows).
+// every load changes what the window shows; a fresh dialog, whose search page is gone once used).
 Figure Measure(const std::function<void()> &action, const std::function<void()> &baseline = {},
                int runs = 5, const std::function<void()> &prepare = {});
 

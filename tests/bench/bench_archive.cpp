@@ -1,8 +1,10 @@
 // Writes an archive of 100 000 client records in a temporary folder, then counts and
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
+#include "bench_caselists.h"
 #include "bench_deadlines.h"
 #include "bench_deadlists.h"
+#include "bench_protocol.h"
 #include "bench_save.h"
 #include "bench_cases.h"
 #include "bench_windows.h"
@@ -172,8 +174,8 @@ int main(int argc, char **argv)
             return 1;
     }
     std::printf("\n");
-    if (!TimeSave(10000) || !TimeCaseWindow(10000))
+    if (!TimeSave(10000) || !TimeCaseWindow(10000) || !TimeCaseLists(10000))
         return 1;
     std::printf("\n");
-    return TimeDueCheck(50000) && TimeDeadlineLists(50000) ? 0 : 1;
+    return TimeDueCheck(50000) && TimeDeadlineLists(50000) && TimeProtocolLists(50000) ? 0 : 1;
 }

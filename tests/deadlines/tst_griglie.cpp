@@ -6,7 +6,7 @@
 #include "deadlines/DeadlineGrids.h"
 #include "tests/deadlines/DeadlineRecords.h"
 #include "tests/deadlines/DeadlineWindow.h"
-#include "tests/support/ExportReading.h"
+#include "tests/support/ExportReadBack.h"
 #include "tests/support/Golden.h"
 #include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -46,7 +47,7 @@ QList<QStringList> Export(TestEnvironment &env, TfrmEsporta &window, const QStri
 {
     env.messages.answers = {true, false};
     QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
-    return FileRows(env.readFile(file));
+    return exportreadback::FileRows(env.readFile(file));
 }
 
 // Types text into a grid cell as the user does: F2 opens the cell's editor, Enter ends
@@ -237,7 +238,7 @@ private slots:
     // its leading zero, a code of digits its zeros, the accented texts their letters.
     void calcReadsTheViewBack()
     {
-        if (CalcProgram().isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             QSKIP("LibreOffice (soffice) is needed to read the export back");
         TestEnvironment env;
         deadlines::Append(env.path(Year), {
@@ -247,11 +248,11 @@ private slots:
         TfrmExpGiornaliere window(nullptr, QDate(2026, 3, 2));
         window.show();
         Export(env, window, "Scadenze_Giornaliere.xls");
-        const std::optional<QList<QStringList>> read = ReadWithCalc(env.folder(), "Scadenze_Giornaliere", 20);
-        QVERIFY(read);
-        QCOMPARE(read->size(), 3);
-        QCOMPARE(read->mid(1), GridRows(window));
-        QCOMPARE(read->at(1).at(19), QStringLiteral("03020905"));
+        const QList<QStringList> read =
+            exportreadback::CalcReads(env.path("Scadenze_Giornaliere.xls"), env.folder(), 20);
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read.mid(1), exportreadback::GridRows(window));
+        QCOMPARE(read.at(1).at(19), QStringLiteral("03020905"));
     }
 
     // The imminent view: the current year's deadlines from their notice day to their own

@@ -5,18 +5,18 @@
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TariffHelp.h"
 #include "tariffs/TfrmExpTariffario.h"
-#include "tests/support/ExportReading.h"
+#include "tests/support/ExportReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 using namespace SchedaTariffa;
+using exportreadback::FileRows;
+using exportreadback::GridRows;
 
 namespace {
 
@@ -142,7 +142,7 @@ private slots:
     // What LibreOffice reads back from the file is what the grid showed.
     void libreOfficeReadsBackTheGrid()
     {
-        if (CalcProgram().isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             QSKIP("LibreOffice (soffice) is needed to read the export back");
         TestEnvironment env;
         AddThreeTariffs(env);
@@ -151,10 +151,10 @@ private slots:
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
         const QList<QStringList> grid = GridRows(window);
 
-        const std::optional<QList<QStringList>> read = ReadWithCalc(env.folder(), "Tariffario", 17);
-        QVERIFY(read);
-        QCOMPARE(read->size(), 4);
-        QCOMPARE(read->mid(1), grid);
+        QList<QStringList> read = exportreadback::CalcReads(env.path("Tariffario.xls"), env.folder(), 17);
+        QCOMPARE(read.size(), 4);
+        read.removeFirst();
+        QCOMPARE(read, grid);
     }
 
     void helpHintsAndExit()
