@@ -121,7 +121,7 @@ bool TimeDeadlineLists(int records)
             window.hide();
         },
         raw);
-    PrintFigure("\"Da effettuare\": open, list filled", list, "raw read");
+    PrintFigure("\"Da effettuare\": opened, listed, closed", list, "raw read");
 
     // The imminent view with every deadline due: the content alone (filled, then sorted),
     // then the window that shows it.
@@ -147,7 +147,7 @@ bool TimeDeadlineLists(int records)
         raw);
     PrintFigure("imminent, every one due: rows filled", filled, "raw read");
     PrintFigure("imminent, every one due: rows filled and sorted", sorted, "raw read");
-    PrintFigure("imminent, every one due: window open, grid shown", imminent, "raw read");
+    PrintFigure("imminent, every one due: window opened, shown, closed", imminent, "raw read");
     std::printf("%-58s %9ld KiB\n", "imminent window: peak memory above rest", imminentKiB);
 
     // A month view: March.
@@ -160,7 +160,7 @@ bool TimeDeadlineLists(int records)
             window.hide();
         },
         raw);
-    PrintFigure("month view (March): window open, grid shown", month, "raw read");
+    PrintFigure("month view (March): window opened, shown, closed", month, "raw read");
 
     // The whole year in archive order, and its export.
     int yearRows = 0;
@@ -172,7 +172,7 @@ bool TimeDeadlineLists(int records)
             window.hide();
         },
         raw);
-    PrintFigure("year grid: window open, grid shown", grid, "raw read");
+    PrintFigure("year grid: window opened, shown, closed", grid, "raw read");
     TfrmExpScadenzario exporter(nullptr, path);
     exporter.show();
     const Figure exported = Measure([&] { exporter.cmdEsportaClick(); }, raw, 5,
