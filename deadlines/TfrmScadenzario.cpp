@@ -8,6 +8,7 @@
 #include "common/help/HelpTopics.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Messages.h"
+#include "common/platform/Modal.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/platform/WarningSound.h"
 #include "common/records/ArchiveFile.h"
@@ -17,8 +18,12 @@
 #include "common/scheda/CardPlaces.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/WindowLook.h"
+#include "deadlines/DeadlineGrids.h"
+#include "deadlines/DeadlineLists.h"
+#include "deadlines/DeadlineSheet.h"
 #include "deadlines/DueRule.h"
 #include "deadlines/SchedaScadenza.h"
+#include "deadlines/TfrmTrovaScadenzario.h"
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TfrmTrovaTariffario.h"
 
@@ -121,7 +126,8 @@ QLabel *makeText(QWidget *parent, const QString &name, const QString &text, cons
 
 } // namespace
 
-TfrmScadenzario::TfrmScadenzario(QWidget *parent) : TfrmScheda(parent), sound(std::make_unique<MediaWarningSound>())
+TfrmScadenzario::TfrmScadenzario(QWidget *parent)
+    : TfrmScheda(parent), sound(std::make_unique<MediaWarningSound>()), repScheda(MakeSchedaInformativa())
 {
     SchedaMember deadline;
     deadline.objectName = QStringLiteral("frmScadenzario");
@@ -143,16 +149,16 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : TfrmScheda(parent), sound(st
         {"cmdImporta", QStringLiteral("Importa i dati dal tariffario servizi."), [this] { cmdImportaClick(); },
          QStringLiteral("Importa dati")},
         {"cmdSalva"},
-        {"cmdTrova"},
-        {"cmdStampa"},
+        {"cmdTrova", {}, [this] { cmdTrovaClick(); }},
+        {"cmdStampa", {}, [this] { cmdStampaClick(); }},
         {"|"},
-        {"cmdEsporta", {}, {}, QStringLiteral("Esporta archivio")},
-        {"cmdDaConfermare", QStringLiteral("Visualizza l'elenco degli appuntamenti in attesa di conferma."), {},
-         QStringLiteral("Da confermare")},
-        {"cmdDaEffettuare", QStringLiteral("Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."), {},
-         QStringLiteral("Da effettuare")},
-        {"cmdEffettuate", QStringLiteral("Visualizza il riepilogo storico dei pagamenti effettuati."), {},
-         QStringLiteral("Effettuati")},
+        {"cmdEsporta", {}, [this] { cmdEsportaClick(); }, QStringLiteral("Esporta archivio")},
+        {"cmdDaConfermare", QStringLiteral("Visualizza l'elenco degli appuntamenti in attesa di conferma."),
+         [this] { cmdDaConfermareClick(); }, QStringLiteral("Da confermare")},
+        {"cmdDaEffettuare", QStringLiteral("Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."),
+         [this] { cmdDaEffettuareClick(); }, QStringLiteral("Da effettuare")},
+        {"cmdEffettuate", QStringLiteral("Visualizza il riepilogo storico dei pagamenti effettuati."),
+         [this] { cmdEffettuateClick(); }, QStringLiteral("Effettuati")},
         {"|"},
         {"cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
         {"cmdEsci"},
@@ -226,6 +232,9 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : TfrmScheda(parent), sound(st
     // A tariff chosen in the tariff search opened by "Importa dati".
     TariffImportKeys().Register(QStringLiteral("scadenzario"), this,
                                 [this](const FoundRecord &found) { importTariff(found.record); });
+    // A deadline chosen in the search or in one of the lists, with its position.
+    DeadlineKeys().Register(DeadlineWindowKey, this,
+                            [this](const FoundRecord &found) { showRecord(found.record, found.position); });
 }
 
 TfrmScadenzario::~TfrmScadenzario() = default;
@@ -291,6 +300,9 @@ void TfrmScadenzario::makeStartPanel(QWidget *panel)
     makeText(warning, QStringLiteral("lblPremereOK"), QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
              QRect(16, 262, 256, 44), 13, false, Qt::AlignHCenter | Qt::AlignTop);
     btnOK = MakeButton(warning, QStringLiteral("btnOK"), QStringLiteral("OK"), QRect(94, 318, 100, 34));
+    connect(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+    connect(btnGiorno, &ClickableLabel::clicked, this, &TfrmScadenzario::btnGiornoClick);
+    connect(btnMese, &ClickableLabel::clicked, this, &TfrmScadenzario::btnMeseClick);
 
     connect(MakeClickablePicture(panel, QStringLiteral("imgGuida"), QStringLiteral(":/pictures/avvio_guida.svg"),
                                  QRect(size.width() - 44, 16, 29, 28)),
@@ -334,6 +346,63 @@ void TfrmScadenzario::impPersonaClick()
 void TfrmScadenzario::btnCodFiscClick()
 {
     OpenFiscalCodeChecker(this, fieldText(QStringLiteral("txtCodFisc")));
+}
+
+namespace {
+
+// An on-demand window over the deadline window, shown modally and freed when it closes.
+template <typename Window, typename... Arguments>
+void OpenModal(TfrmScadenzario *owner, Arguments &&...arguments)
+{
+    Window window(owner, std::forward<Arguments>(arguments)...);
+    ExecModal(window);
+}
+
+} // namespace
+
+void TfrmScadenzario::cmdTrovaClick()
+{
+    TfrmTrovaScadenzario::Trova(this, archivePath(), DeadlineWindowKey);
+}
+
+void TfrmScadenzario::cmdStampaClick()
+{
+    PrintDeadlineSheet(this, repScheda, fields().reader());
+}
+
+void TfrmScadenzario::cmdEsportaClick()
+{
+    OpenModal<TfrmExpScadenzario>(this, archivePath());
+}
+
+void TfrmScadenzario::cmdDaConfermareClick()
+{
+    OpenModal<TfrmDaConfermare>(this, archivePath());
+}
+
+void TfrmScadenzario::cmdDaEffettuareClick()
+{
+    OpenModal<TfrmConfermati>(this, archivePath());
+}
+
+void TfrmScadenzario::cmdEffettuateClick()
+{
+    OpenModal<TfrmNonConfermati>(this, archivePath());
+}
+
+void TfrmScadenzario::btnOKClick()
+{
+    OpenModal<TfrmExpImminenti>(this);
+}
+
+void TfrmScadenzario::btnGiornoClick()
+{
+    OpenModal<TfrmExpGiornaliere>(this, calAppuntamenti->selectedDate());
+}
+
+void TfrmScadenzario::btnMeseClick()
+{
+    OpenModal<TfrmExpMensili>(this, calAppuntamenti->selectedDate());
 }
 
 void TfrmScadenzario::importTariff(const Record &tariff)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/print/Report.h"
 #include "common/records/RecordLayout.h"
 #include "common/scheda/TfrmScheda.h"
 
@@ -27,6 +28,17 @@ public:
     void cmdImportaClick();
     void impPersonaClick();
     void btnCodFiscClick();
+    // The search, the sheet, the lists and the grids; the day and month views take the
+    // calendar's date as it is when they open.
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdDaConfermareClick();
+    void cmdDaEffettuareClick();
+    void cmdEffettuateClick();
+    void btnOKClick();
+    void btnGiornoClick();
+    void btnMeseClick();
 
     // The tariff chosen in the tariff search, into the service fields and the cost.
     void importTariff(const Record &tariff);
@@ -58,6 +70,7 @@ private:
     bool buildDateAndTime();
 
     std::unique_ptr<WarningSound> sound;
+    report::ReportTemplate repScheda;
 };
 
 // The help topic of the deadline window.

@@ -5,6 +5,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "deadlines/DeadlineGridHelp.h"
 #include "deadlines/TfrmScadenzario.h"
 #include "protocol/ProtocolloHelp.h"
 #include "protocol/TfrmExpProtocollo.h"
@@ -32,6 +33,8 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
+        {HelpTopic::VistaScadenze, VistaScadenzeHelpText()},
+        {HelpTopic::ExpScadenzario, ExpScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},
         {HelpTopic::RiepProtocollo, RiepProtocolloHelpText()},
         {HelpTopic::ExpProtocollo, ExpProtocolloHelpText()},

@@ -77,6 +77,12 @@ void BuildGridRow(const QList<EsportaColumn> &columns, const RecordView &record,
     }
 }
 
+GridRowBuilder RowBuilderOf(const QList<EsportaColumn> &columns)
+{
+    return {int(columns.size()),
+            [&columns](const RecordView &record, GridRows &rows) { BuildGridRow(columns, record, rows); }};
+}
+
 GridContent ArchiveGridContent(const ArchiveFile &archive, const GridRowBuilder &rowOf)
 {
     GridContent content{0, GridRows(rowOf.columns), true};

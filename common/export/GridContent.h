@@ -76,6 +76,8 @@ struct GridRowBuilder {
     std::function<void(const RecordView &, GridRows &)> addCells;
 };
 void BuildGridRow(const QList<EsportaColumn> &columns, const RecordView &record, GridRows &rows);
+// The row builder of these columns (which must outlive it).
+GridRowBuilder RowBuilderOf(const QList<EsportaColumn> &columns);
 
 // What fills the grid: rowCount rows, the first rows.size() of them filled. Rows beyond
 // those stay empty: a reading failure stops the filling there without a message, and

@@ -177,10 +177,7 @@ int TfrmEsporta::rowCount() const
 void TfrmEsporta::refill()
 {
     const WaitCursor busy;
-    const QList<EsportaColumn> &columns = member.columns;
-    const GridRowBuilder rowOf{int(columns.size()), [&columns](const RecordView &record, GridRows &rows) {
-                                   BuildGridRow(columns, record, rows);
-                               }};
+    const GridRowBuilder rowOf = RowBuilderOf(member.columns);
     // The view shows the rows from the model as it draws them: nothing per cell here.
     model->setContent(member.fill ? member.fill(rowOf) : GridContent{0, GridRows(rowOf.columns), true});
 }

@@ -3,6 +3,7 @@
 // beside the time to read the file raw.
 #include "bench_caselists.h"
 #include "bench_deadlines.h"
+#include "bench_deadlists.h"
 #include "bench_print.h"
 #include "bench_protocol.h"
 #include "bench_save.h"
@@ -182,7 +183,7 @@ int main(int argc, char **argv)
     if (!TimeSave(10000) || !TimeCaseWindow(10000) || !TimeCaseLists(10000))
         return 1;
     std::printf("\n");
-    if (!TimeDueCheck(50000) || !TimeProtocolLists(50000))
+    if (!TimeDueCheck(50000) || !TimeDeadlineLists(50000) || !TimeProtocolLists(50000))
         return 1;
     std::printf("\nlist print:\n");
     if (!TimeListPrint())

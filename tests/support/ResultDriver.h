@@ -2,12 +2,27 @@
 
 // A search dialog or list window driven as a user drives it.
 
+#include "common/platform/Modal.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
+
+// Runs open (which shows a dialog through ExecModal) with drive handed the dialog once it
+// is shown and active, as the user finds it.
+inline void DriveModal(const std::function<void()> &open, const std::function<void(QDialog &)> &drive)
+{
+    SetModalDriverForTests([&](QDialog &dialog) {
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        drive(dialog);
+    });
+    open();
+    SetModalDriverForTests({});
+}
 
 // "Cerca" on a search dialog's filter page.
 inline void Cerca(QDialog &dialog)
