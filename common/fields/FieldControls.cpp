@@ -121,7 +121,7 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
 
     QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
-    if (entry.kind == FieldKind::CodeCombo || entry.kind == FieldKind::PickList) {
+    if (entry.kind == FieldKind::CodeCombo || entry.kind == FieldKind::PickList || entry.kind == FieldKind::DigitPickList) {
         QComboBox *combo = makePickList(panel, entry.choices);
         edit = combo->lineEdit();
         control = combo;
@@ -137,7 +137,7 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
         InstallHighlight(control, highlight);
     }
 
-    if (entry.kind == FieldKind::Digits)
+    if (entry.kind == FieldKind::Digits || entry.kind == FieldKind::DigitPickList)
         edit->setMaxLength(limit); // its digits-only validator is the key filter's
     else
         edit->setValidator(new TypingLimit(edit, limit));

@@ -30,6 +30,20 @@ QLineEdit *lineEditOf(QWidget *control)
     return nullptr;
 }
 
+// Whether the pick list's text, trimmed, is one of its items by the field's match.
+bool IsPickListItem(const QComboBox &combo, PickMatch match)
+{
+    const QString text = TrimText(combo.currentText());
+    if (match == PickMatch::Exact)
+        return combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    const QString folded = LowerAZ(text);
+    for (int i = 0; i < combo.count(); ++i) {
+        if (LowerAZ(combo.itemText(i)) == folded)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 FieldSet::FieldSet(QWidget *rootWidget, const RecordLayout *recordLayout, HintSink hintSink)
@@ -74,6 +88,7 @@ void FieldSet::add(const SchedaField &entry)
     };
     switch (entry.kind) {
     case FieldKind::Digits:
+    case FieldKind::DigitPickList:
         InstallDigitKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
         break;
     case FieldKind::Money:
@@ -277,7 +292,7 @@ void FieldSet::normaliseMoney()
 {
     for (const Bound &field : std::as_const(bound)) {
         if (field.entry.kind == FieldKind::Money)
-            leave(field.control, FieldKind::Money);
+            leave(field);
     }
 }
 
@@ -296,7 +311,7 @@ bool FieldSet::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         if (IsLeavingField(*static_cast<QFocusEvent *>(event))) {
-            leave(field->control, field->entry.kind);
+            leave(*field);
             if (field->entry.onLeave) {
                 const QString name = field->entry.controlName();
                 setText(name, field->entry.onLeave(text(name)));
@@ -336,14 +351,15 @@ void FieldSet::afterKeyRelease(QWidget *control, FieldKind kind)
     }
 }
 
-void FieldSet::leave(QWidget *control, FieldKind kind)
+void FieldSet::leave(const Bound &field)
 {
+    const FieldKind kind = field.entry.kind;
     if (kind == FieldKind::Money) {
-        if (QLineEdit *edit = lineEditOf(control))
+        if (QLineEdit *edit = lineEditOf(field.control))
             edit->setText(NormalizeMoneyText(edit->text()));
-    } else if (kind == FieldKind::PickList) {
-        auto *combo = qobject_cast<QComboBox *>(control);
-        if (combo && combo->findText(TrimText(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    } else if (kind == FieldKind::PickList || kind == FieldKind::DigitPickList) {
+        auto *combo = qobject_cast<QComboBox *>(field.control);
+        if (combo && !IsPickListItem(*combo, field.entry.pickMatch))
             combo->setEditText(QString());
     }
 }
