@@ -11,6 +11,7 @@
 #include "common/platform/Misc.h"
 #include "common/platform/Modal.h"
 #include "common/records/TextRoutines.h"
+#include "common/scheda/CardPlaces.h"
 #include "common/fields/TfrmCartella.h"
 
 #include <QLabel>
@@ -22,82 +23,62 @@ namespace {
 // LF CR LF CR, not CR LF: how these messages break between paragraphs.
 const QString lfcr2 = QStringLiteral("\n\r\n\r");
 
-// Fields stand in rows 48 pixels apart, each with its caption above it.
-QRect cell(int row, int x, int width)
-{
-    return QRect(x, 30 + 48 * row, width, 24);
-}
-
-QRect buttonAfter(const QRect &field)
-{
-    return QRect(field.right() + 7, field.y(), 24, 24);
-}
-
 QList<SchedaField> clientFields()
 {
     using K = FieldKind;
     QList<SchedaField> fields = {
-        {"Cognome", "txtCognome", K::Plain, "Cognome:", cell(0, 16, 230)},
-        {"Nome", "txtNome", K::Plain, "Nome:", cell(0, 258, 230)},
-        {"CodFisc", "txtCodFisc", K::Code, "Codice fiscale:", cell(0, 500, 180)},
-        {"Sesso", "txtSesso", K::Code, "Sesso:", cell(0, 722, 56)},
-        {"DataNasc", "txtDataNasc", K::Plain, "Data di nascita:", cell(0, 790, 120)},
-        {"ComuneNasc", "txtComuneNasc", K::Plain, "Comune di nascita:", cell(1, 16, 230)},
-        {"ProvNasc", "txtProvNasc", K::CodeCombo, "Prov.", cell(1, 258, 72)},
-        {"Iva", "txtIva", K::Digits, "Partita IVA:", cell(1, 342, 150)},
-        {"Indirizzo", "txtIndirizzo", K::Plain, "Via e numero civico:", cell(1, 534, 330)},
-        {"Cap", "txtCap", K::Plain, "CAP:", cell(1, 876, 80)},
-        {"ComuneRes", "txtComuneRes", K::Plain, "Comune di residenza:", cell(2, 16, 230)},
-        {"ProvRes", "txtProvRes", K::CodeCombo, "Prov.", cell(2, 258, 72)},
-        {"Stato", "txtStato", K::Plain, "Stato civile:", cell(2, 342, 180)},
-        {"Familiari", "txtFamiliari", K::Plain, "Familiari a carico:", cell(2, 534, 450)},
-        {"Recapito", "txtRecapito", K::Plain, "Recapito preferenziale:", cell(3, 16, 230)},
-        {"TelCasa", "txtTelCasa", K::Plain, "Tel. casa:", cell(3, 258, 170)},
-        {"TelCel", "txtTelCel", K::Plain, "Tel. cellulare:", cell(3, 440, 170)},
-        {"TelUff", "txtTelUff", K::Plain, "Tel. ufficio:", cell(3, 622, 170)},
-        {"Fax", "txtFax", K::Plain, "Fax:", cell(3, 804, 180)},
-        {"Email", "txtEmail", K::Email, "E-mail:", cell(4, 16, 300)},
-        {"Qualifiche", "txtQualifiche", K::Plain, "Titolo di studio:", cell(4, 358, 380)},
-        {"Professione", "txtProfessione", K::Plain, "Professione:", cell(4, 750, 234)},
-        {"Iban", "txtIban", K::Code, "IBAN:", cell(5, 16, 300)},
-        {"Intestatario", "txtIntestatario", K::Plain, "Intestatario C/C:", cell(5, 358, 300)},
-        {"Banca", "txtBanca", K::Plain, "Banca:", cell(5, 670, 314)},
-        {"Carta", "txtCarta", K::Digits, "Carta di credito n.", cell(6, 16, 230)},
-        {"ScadeCarta", "txtScadeCarta", K::Plain, "Scadenza:", cell(6, 288, 120)},
-        {"Prodotti", "txtProdotti", K::Plain, "Servizi richiesti:", cell(6, 420, 564)},
-        {"Pagamento", "txtPagamento", K::Plain, "Modalità di pagamento:", cell(7, 16, 474)},
-        {"Note", "txtNote", K::Plain, "Note:", cell(7, 502, 482)},
-        {"TipoDoc", "txtTipoDoc", K::Plain, "Tipo di documento:", cell(8, 16, 230)},
-        {"NumDoc", "txtNumDoc", K::Plain, "Numero:", cell(8, 258, 200)},
-        {"EnteRil", "txtEnteRil", K::Plain, "Ente di rilascio:", cell(8, 470, 250)},
-        {"DataRil", "txtDataRil", K::Plain, "Data di rilascio:", cell(8, 732, 120)},
-        {"DataSca", "txtDataSca", K::Plain, "Data di scadenza:", cell(8, 864, 120)},
-        {"Codice", "txtCodice", K::Plain, "Codice cliente:", cell(9, 16, 230)},
-        {"Categoria", "txtCategoria", K::Plain, "Categoria:", cell(9, 258, 300)},
-        {"Zona", "txtZona", K::Plain, "Denominazione Ditta:", cell(9, 570, 414)},
-        {"Acquisto", "txtAcquisto", K::Plain, "Pagamento rateale in corso:", cell(10, 16, 474)},
-        {"Decorrenza", "txtDecorrenza", K::Plain, "Data decorrenza:", cell(10, 502, 130), {}, true},
-        {"Scadenza", "txtScadenza", K::Plain, "Prossima scadenza:", cell(10, 644, 140), {}, true},
-        {"Preavviso", "txtPreavviso", K::Digits, "Giorni di preavviso:", cell(10, 796, 150), "0"},
-        {"Totale", "txtTotale", K::Money, "Importo totale: €", cell(11, 16, 150), "0,00"},
-        {"Frazionamento", "txtFrazionamento", K::Plain, "Frazionamento:", cell(11, 178, 300)},
+        {"Cognome", "txtCognome", K::Plain, "Cognome:", CardCell(0, 16, 230)},
+        {"Nome", "txtNome", K::Plain, "Nome:", CardCell(0, 258, 230)},
+        {"CodFisc", "txtCodFisc", K::Code, "Codice fiscale:", CardCell(0, 500, 180)},
+        {"Sesso", "txtSesso", K::Code, "Sesso:", CardCell(0, 722, 56)},
+        {"DataNasc", "txtDataNasc", K::Plain, "Data di nascita:", CardCell(0, 790, 120)},
+        {"ComuneNasc", "txtComuneNasc", K::Plain, "Comune di nascita:", CardCell(1, 16, 230)},
+        {"ProvNasc", "txtProvNasc", K::CodeCombo, "Prov.", CardCell(1, 258, 72)},
+        {"Iva", "txtIva", K::Digits, "Partita IVA:", CardCell(1, 342, 150)},
+        {"Indirizzo", "txtIndirizzo", K::Plain, "Via e numero civico:", CardCell(1, 534, 330)},
+        {"Cap", "txtCap", K::Plain, "CAP:", CardCell(1, 876, 80)},
+        {"ComuneRes", "txtComuneRes", K::Plain, "Comune di residenza:", CardCell(2, 16, 230)},
+        {"ProvRes", "txtProvRes", K::CodeCombo, "Prov.", CardCell(2, 258, 72)},
+        {"Stato", "txtStato", K::Plain, "Stato civile:", CardCell(2, 342, 180)},
+        {"Familiari", "txtFamiliari", K::Plain, "Familiari a carico:", CardCell(2, 534, 450)},
+        {"Recapito", "txtRecapito", K::Plain, "Recapito preferenziale:", CardCell(3, 16, 230)},
+        {"TelCasa", "txtTelCasa", K::Plain, "Tel. casa:", CardCell(3, 258, 170)},
+        {"TelCel", "txtTelCel", K::Plain, "Tel. cellulare:", CardCell(3, 440, 170)},
+        {"TelUff", "txtTelUff", K::Plain, "Tel. ufficio:", CardCell(3, 622, 170)},
+        {"Fax", "txtFax", K::Plain, "Fax:", CardCell(3, 804, 180)},
+        {"Email", "txtEmail", K::Email, "E-mail:", CardCell(4, 16, 300)},
+        {"Qualifiche", "txtQualifiche", K::Plain, "Titolo di studio:", CardCell(4, 358, 380)},
+        {"Professione", "txtProfessione", K::Plain, "Professione:", CardCell(4, 750, 234)},
+        {"Iban", "txtIban", K::Code, "IBAN:", CardCell(5, 16, 300)},
+        {"Intestatario", "txtIntestatario", K::Plain, "Intestatario C/C:", CardCell(5, 358, 300)},
+        {"Banca", "txtBanca", K::Plain, "Banca:", CardCell(5, 670, 314)},
+        {"Carta", "txtCarta", K::Digits, "Carta di credito n.", CardCell(6, 16, 230)},
+        {"ScadeCarta", "txtScadeCarta", K::Plain, "Scadenza:", CardCell(6, 288, 120)},
+        {"Prodotti", "txtProdotti", K::Plain, "Servizi richiesti:", CardCell(6, 420, 564)},
+        {"Pagamento", "txtPagamento", K::Plain, "Modalità di pagamento:", CardCell(7, 16, 474)},
+        {"Note", "txtNote", K::Plain, "Note:", CardCell(7, 502, 482)},
+        {"TipoDoc", "txtTipoDoc", K::Plain, "Tipo di documento:", CardCell(8, 16, 230)},
+        {"NumDoc", "txtNumDoc", K::Plain, "Numero:", CardCell(8, 258, 200)},
+        {"EnteRil", "txtEnteRil", K::Plain, "Ente di rilascio:", CardCell(8, 470, 250)},
+        {"DataRil", "txtDataRil", K::Plain, "Data di rilascio:", CardCell(8, 732, 120)},
+        {"DataSca", "txtDataSca", K::Plain, "Data di scadenza:", CardCell(8, 864, 120)},
+        {"Codice", "txtCodice", K::Plain, "Codice cliente:", CardCell(9, 16, 230)},
+        {"Categoria", "txtCategoria", K::Plain, "Categoria:", CardCell(9, 258, 300)},
+        {"Zona", "txtZona", K::Plain, "Denominazione Ditta:", CardCell(9, 570, 414)},
+        {"Acquisto", "txtAcquisto", K::Plain, "Pagamento rateale in corso:", CardCell(10, 16, 474)},
+        {"Decorrenza", "txtDecorrenza", K::Plain, "Data decorrenza:", CardCell(10, 502, 130), {}, true},
+        {"Scadenza", "txtScadenza", K::Plain, "Prossima scadenza:", CardCell(10, 644, 140), {}, true},
+        {"Preavviso", "txtPreavviso", K::Digits, "Giorni di preavviso:", CardCell(10, 796, 150), "0"},
+        {"Totale", "txtTotale", K::Money, "Importo totale: €", CardCell(11, 16, 150), "0,00"},
+        {"Frazionamento", "txtFrazionamento", K::Plain, "Frazionamento:", CardCell(11, 178, 300)},
         // The instalment's field is 50 wide, but an amount is typed in at most 15.
-        {"Rata", "txtRata", K::Money, "Importo rata: €", cell(11, 490, 150), "0,00", false, 15},
+        {"Rata", "txtRata", K::Money, "Importo rata: €", CardCell(11, 490, 150), "0,00", false, 15},
     };
     for (SchedaField &field : fields) {
         if (field.kind == K::CodeCombo)
             field.choices = ProvinceCodes();
     }
     return fields;
-}
-
-QRect fieldPlace(const QList<SchedaField> &fields, const QString &control)
-{
-    for (const SchedaField &field : fields) {
-        if (field.controlName() == control)
-            return field.geometry;
-    }
-    return {};
 }
 
 } // namespace
@@ -152,16 +133,16 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
 
     const QString check = QStringLiteral(":/pictures/btn_controlla.svg");
     client.buttons = {
-        {"btnCodFisc", buttonAfter(fieldPlace(client.fields, "txtCodFisc")), check,
+        {"btnCodFisc", ButtonBeside(PlaceOf(client.fields, "txtCodFisc")), check,
          QStringLiteral("Controlla il codice fiscale."), [this] { btnCodFiscClick(); }},
-        {"btnIva", buttonAfter(fieldPlace(client.fields, "txtIva")), check,
+        {"btnIva", ButtonBeside(PlaceOf(client.fields, "txtIva")), check,
          QStringLiteral("Controlla il numero di partita IVA."),
          [this] { OpenVatChecker(this, fieldText(QStringLiteral("txtIva"))); }},
-        {"btnEmail", buttonAfter(fieldPlace(client.fields, "txtEmail")), QStringLiteral(":/pictures/btn_email.svg"),
+        {"btnEmail", ButtonBeside(PlaceOf(client.fields, "txtEmail")), QStringLiteral(":/pictures/btn_email.svg"),
          QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); }},
-        {"btnIban", buttonAfter(fieldPlace(client.fields, "txtIban")), check, QStringLiteral("Controlla l'IBAN."),
+        {"btnIban", ButtonBeside(PlaceOf(client.fields, "txtIban")), check, QStringLiteral("Controlla l'IBAN."),
          [this] { OpenIbanChecker(this, fieldText(QStringLiteral("txtIban"))); }},
-        {"btnCarta", buttonAfter(fieldPlace(client.fields, "txtCarta")), check,
+        {"btnCarta", ButtonBeside(PlaceOf(client.fields, "txtCarta")), check,
          QStringLiteral("Controlla il numero di carta di credito."),
          [this] { OpenCardChecker(this, fieldText(QStringLiteral("txtCarta"))); }},
     };

@@ -58,6 +58,11 @@ CallerKeys<FoundRecord> &ClientImportKeys()
     return keys;
 }
 
+QString ClientImportName(const Record &client)
+{
+    return client.text(SchedaCliente::Cognome) + QLatin1Char(' ') + client.text(SchedaCliente::Nome);
+}
+
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner) : TfrmRicerca(owner, ClientSearch())
 {
 }

@@ -21,3 +21,7 @@ const ResultColumns &ClientResultColumns();
 // A window that takes a client registers here, under its caller key, what it writes of
 // a chosen client.
 CallerKeys<FoundRecord> &ClientImportKeys();
+
+// The name a window takes from a chosen client: the surname, a blank and the first name
+// (a client without a first name gives the surname and the blank, which a Save trims).
+QString ClientImportName(const Record &client);

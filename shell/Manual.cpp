@@ -3,6 +3,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
 
@@ -21,6 +22,7 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Servizi, ServiziHelpText()},
     };
 }
 

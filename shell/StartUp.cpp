@@ -3,6 +3,8 @@
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "services/TfrmMenuServizi.h"
+#include "services/TfrmServizi.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
@@ -60,9 +62,19 @@ void createLongLivedWindows()
     frmTariffario = new TfrmTariffario;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
 
+    // The register's tile shows its year chooser, which leads to the register's window.
+    frmMenuServizi = new TfrmMenuServizi;
+    frmServizi = new TfrmServizi;
+    frmMenuServizi->setArchiveWindow(frmServizi);
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Registro, frmMenuServizi);
+
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmServizi;
+        frmServizi = nullptr;
+        delete frmMenuServizi;
+        frmMenuServizi = nullptr;
         delete frmTariffario;
         frmTariffario = nullptr;
         delete frmAnagrafica;

@@ -7,6 +7,7 @@
 #include "common/platform/Misc.h"
 #include "common/platform/Modal.h"
 #include "common/records/TextRoutines.h"
+#include "common/scheda/CardPlaces.h"
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TariffHelp.h"
 #include "tariffs/TfrmExpTariffario.h"
@@ -18,21 +19,10 @@ TfrmTariffario *frmTariffario = nullptr;
 
 namespace {
 
-// Fields stand in rows 48 pixels apart, each with its caption above it.
-QRect cell(int row, int x, int width)
-{
-    return QRect(x, 30 + 48 * row, width, 24);
-}
-
-QRect buttonAfter(const QRect &field)
-{
-    return QRect(field.right() + 7, field.y(), 24, 24);
-}
-
-const QRect placeID = cell(0, 16, 200);
-const QRect placePersona = cell(3, 16, 330);
-const QRect placeCodFisc = cell(3, 388, 180);
-const QRect placeEmail = cell(3, 792, 160);
+const QRect placeID = CardCell(0, 16, 200);
+const QRect placePersona = CardCell(3, 16, 330);
+const QRect placeCodFisc = CardCell(3, 388, 180);
+const QRect placeEmail = CardCell(3, 792, 160);
 
 // In record order, which is also the Enter chain: from txtID to txtCopia.
 QList<SchedaField> tariffFields()
@@ -40,24 +30,24 @@ QList<SchedaField> tariffFields()
     using K = FieldKind;
     return {
         {.field = "ID", .caption = "Codice ID servizio:", .geometry = placeID, .onDuplicate = {DuplicateRule::Empty}},
-        {.field = "Tipologia", .caption = "Tipologia:", .geometry = cell(0, 228, 400)},
-        {.field = "Descrizione", .caption = "Descrizione:", .geometry = cell(1, 16, 968)},
-        {.field = "Ordinaria", .kind = K::Money, .caption = "Tariffa ordinaria:", .geometry = cell(2, 16, 150),
+        {.field = "Tipologia", .caption = "Tipologia:", .geometry = CardCell(0, 228, 400)},
+        {.field = "Descrizione", .caption = "Descrizione:", .geometry = CardCell(1, 16, 968)},
+        {.field = "Ordinaria", .kind = K::Money, .caption = "Tariffa ordinaria:", .geometry = CardCell(2, 16, 150),
          .onNew = "0,00"},
-        {.field = "Scontata", .kind = K::Money, .caption = "Tariffa scontata:", .geometry = cell(2, 178, 150),
+        {.field = "Scontata", .kind = K::Money, .caption = "Tariffa scontata:", .geometry = CardCell(2, 178, 150),
          .onNew = "0,00"},
-        {.field = "Spese", .caption = "Spese accessorie:", .geometry = cell(2, 340, 644)},
+        {.field = "Spese", .caption = "Spese accessorie:", .geometry = CardCell(2, 340, 644)},
         {.field = "Persona", .caption = "Persona addetta:", .geometry = placePersona},
         {.field = "CodFisc", .kind = K::Code, .caption = "Codice fiscale:", .geometry = placeCodFisc},
-        {.field = "Recapito", .caption = "Tel. preferenziale:", .geometry = cell(3, 610, 170)},
+        {.field = "Recapito", .caption = "Tel. preferenziale:", .geometry = CardCell(3, 610, 170)},
         {.field = "Email", .kind = K::Email, .caption = "E-mail:", .geometry = placeEmail},
-        {.field = "Uffici", .caption = "Uffici interessati:", .geometry = cell(4, 16, 474)},
-        {.field = "Requisiti", .caption = "Requisiti necessari:", .geometry = cell(4, 510, 474)},
-        {.field = "Documenti", .caption = "Documenti richiesti:", .geometry = cell(5, 16, 474)},
-        {.field = "Pagamento", .caption = "Modalità pagamento:", .geometry = cell(5, 510, 474)},
-        {.field = "Tempi", .caption = "Tempi occorrenti:", .geometry = cell(6, 16, 474)},
-        {.field = "Note", .caption = "Note:", .geometry = cell(6, 510, 474)},
-        {.field = "Copia", .kind = K::File, .caption = "Modulo richiesta servizio:", .geometry = cell(7, 16, 640),
+        {.field = "Uffici", .caption = "Uffici interessati:", .geometry = CardCell(4, 16, 474)},
+        {.field = "Requisiti", .caption = "Requisiti necessari:", .geometry = CardCell(4, 510, 474)},
+        {.field = "Documenti", .caption = "Documenti richiesti:", .geometry = CardCell(5, 16, 474)},
+        {.field = "Pagamento", .caption = "Modalità pagamento:", .geometry = CardCell(5, 510, 474)},
+        {.field = "Tempi", .caption = "Tempi occorrenti:", .geometry = CardCell(6, 16, 474)},
+        {.field = "Note", .caption = "Note:", .geometry = CardCell(6, 510, 474)},
+        {.field = "Copia", .kind = K::File, .caption = "Modulo richiesta servizio:", .geometry = CardCell(7, 16, 640),
          .buttonHints = {"Seleziona il file del modulo da allegare alla scheda corrente.",
                          "Apri il file del modulo allegato alla scheda corrente.",
                          "Cancella la copia digitale del modulo per la richiesta del servizio."},
@@ -108,11 +98,11 @@ TfrmTariffario::TfrmTariffario(QWidget *parent) : TfrmScheda(parent)
     };
 
     tariff.buttons = {
-        {"impPersona", buttonAfter(placePersona), QStringLiteral(":/pictures/imp_freccia.svg"),
+        {"impPersona", ButtonBeside(placePersona), QStringLiteral(":/pictures/imp_freccia.svg"),
          QStringLiteral("Importa i dati dall'archivio anagrafico dei Clienti."), [this] { impPersonaClick(); }},
-        {"btnCodFisc", buttonAfter(placeCodFisc), QStringLiteral(":/pictures/btn_controlla.svg"),
+        {"btnCodFisc", ButtonBeside(placeCodFisc), QStringLiteral(":/pictures/btn_controlla.svg"),
          QStringLiteral("Controlla il codice fiscale."), [this] { btnCodFiscClick(); }},
-        {"btnEmail", buttonAfter(placeEmail), QStringLiteral(":/pictures/btn_email.svg"),
+        {"btnEmail", ButtonBeside(placeEmail), QStringLiteral(":/pictures/btn_email.svg"),
          QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); }},
     };
 
@@ -134,8 +124,7 @@ TfrmTariffario::TfrmTariffario(QWidget *parent) : TfrmScheda(parent)
     ClientImportKeys().Register(QStringLiteral("tariffario"), this, [this](const FoundRecord &found) {
         using namespace SchedaCliente;
         const Record &client = found.record;
-        setFieldText(QStringLiteral("txtPersona"),
-                     TrimText(client.text(Cognome)) + QLatin1Char(' ') + TrimText(client.text(Nome)));
+        setFieldText(QStringLiteral("txtPersona"), ClientImportName(client));
         setFieldText(QStringLiteral("txtCodFisc"), TrimText(client.text(CodFisc)));
         setFieldText(QStringLiteral("txtRecapito"), TrimText(client.text(Recapito)));
         setFieldText(QStringLiteral("txtEmail"), TrimText(client.text(Email)));

@@ -8,6 +8,7 @@
 #include "common/platform/ProgramFolder.h"
 #include "common/records/TextRoutines.h"
 #include "common/fields/TfrmAllegaCartella.h"
+#include "common/fields/YearField.h"
 #include "common/help/TfrmGuida.h"
 #include "common/widgets/WindowLook.h"
 
@@ -249,7 +250,7 @@ QString TfrmScheda::archivePath() const
 void TfrmScheda::openYear(const QString &year)
 {
     Q_ASSERT(lblFile);
-    lblFile->setText(ProgramFolder() + year + row.yearExtension);
+    lblFile->setText(YearlyArchivePath(year, row.yearExtension));
     setWindowTitle(QStringLiteral(" Causaria - ") + row.title + QStringLiteral(" anno ") + year);
 }
 

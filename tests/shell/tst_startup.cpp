@@ -23,7 +23,7 @@ private slots:
         QMap<QString, QWidget *> windows;
         for (QWidget *window : QApplication::topLevelWidgets())
             windows.insert(window->objectName(), window);
-        for (const char *name : {"frmPassword", "frmAvvio", "frmCambiaPassword"})
+        for (const char *name : {"frmPassword", "frmAvvio", "frmCambiaPassword", "frmMenuServizi", "frmServizi"})
             QVERIFY2(windows.contains(name), name);
         QVERIFY(!QApplication::quitOnLastWindowClosed());
         QCOMPARE(QLocale().decimalPoint(), ",");
@@ -49,6 +49,24 @@ private slots:
         }
         QVERIFY(launcher->windowState() & Qt::WindowMaximized);
         QVERIFY(!login->isVisible());
+        QVERIFY(env.messages.shown.isEmpty());
+
+        // The register's tile leads through its year chooser to the register's window.
+        QTest::mouseClick(child<QWidget>(launcher, "imgRegistro"), Qt::LeftButton);
+        QWidget *chooser = windows["frmMenuServizi"];
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        QVERIFY(!launcher->isVisible());
+        auto *year = child<QLineEdit>(chooser, "txtAnnoPreventivi");
+        year->selectAll();
+        QTest::keyClicks(year, "2019");
+        QTest::keyClick(year, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget *services = windows["frmServizi"];
+        QVERIFY(services->isVisible());
+        QCOMPARE(services->windowTitle(), QStringLiteral(" Causaria - Registro Servizi anno 2019"));
+        QVERIFY(!chooser->isVisible());
+        services->close();
+        QVERIFY(launcher->isVisible());
         QVERIFY(env.messages.shown.isEmpty());
 
         // A window leaving hands control back to this launcher.

@@ -1,0 +1,165 @@
+#include "services/TfrmServizi.h"
+
+#include "clients/SchedaCliente.h"
+#include "clients/TfrmTrovaClienti.h"
+#include "common/checkers/CheckerWindows.h"
+#include "common/help/HelpTopics.h"
+#include "common/scheda/CardPlaces.h"
+#include "services/SchedaServizio.h"
+#include "services/ServiziHelp.h"
+#include "tariffs/SchedaTariffa.h"
+#include "tariffs/TfrmTrovaTariffario.h"
+
+TfrmServizi *frmServizi = nullptr;
+
+namespace {
+
+QList<SchedaField> serviceFields()
+{
+    using K = FieldKind;
+    return {
+        {.field = "ID", .caption = "Codice ID servizio:", .geometry = CardCell(0, 16, 200)},
+        {.field = "Tipologia", .caption = "Tipologia:", .geometry = CardCell(0, 290, 694)},
+        {.field = "Descrizione", .caption = "Descrizione:", .geometry = CardCell(1, 16, 968)},
+        {.field = "Tariffa", .kind = K::Money, .caption = "Tariffa:", .geometry = CardCell(2, 16, 130), .onNew = "0,00"},
+        {.field = "DataRic", .kind = K::Date, .caption = "Data richiesta:", .geometry = CardCell(2, 168, 130),
+         .todayOnNew = true, .callerKey = "dataric", .onDuplicate = {DuplicateRule::Today}},
+        {.field = "DataEsp", .kind = K::Date, .caption = "Data espletamento:", .geometry = CardCell(2, 320, 130),
+         .callerKey = "dataesp"},
+        {.field = "Pagamento", .caption = "Modalità di pagamento:", .geometry = CardCell(2, 472, 512)},
+        {.field = "Cliente", .caption = "Cognome e nome Cliente:", .geometry = CardCell(3, 16, 330)},
+        {.field = "CodFisc", .kind = K::Code, .caption = "Codice fiscale:", .geometry = CardCell(3, 392, 200)},
+        {.field = "Ditta", .caption = "Denominazione Ditta:", .geometry = CardCell(3, 640, 344)},
+        {.field = "Iva", .kind = K::Digits, .caption = "Partita IVA:", .geometry = CardCell(4, 16, 150)},
+        {.field = "Stato", .caption = "Stato avanzamento:", .geometry = CardCell(4, 212, 772)},
+        {.field = "Uffici", .caption = "Uffici contattati:", .geometry = CardCell(5, 16, 968)},
+        {.field = "Documenti", .caption = "Documenti prodotti:", .geometry = CardCell(6, 16, 968)},
+        {.field = "Questioni", .caption = "Questioni in sospeso:", .geometry = CardCell(7, 16, 968)},
+        {.field = "Note", .caption = "Note:", .geometry = CardCell(8, 16, 968)},
+        {.field = "Copia", .kind = K::File, .caption = "Fattura rilasciata al Cliente:", .geometry = CardCell(9, 16, 560),
+         .buttonHints = {"Seleziona il file della fattura da allegare alla scheda corrente.",
+                         "Apri il file della fattura allegata alla scheda corrente.",
+                         "Cancella la copia digitale della fattura rilasciata al Cliente."},
+         .onDuplicate = {DuplicateRule::Empty}},
+        {.field = "Pagato", .control = "chkPagato", .kind = K::YesNo, .caption = "Pagato",
+         .geometry = CardCell(9, 830, 150),
+         .hint = "Spunta questa casella per indicare che il servizio è stato saldato dal Cliente."},
+    };
+}
+
+} // namespace
+
+TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
+{
+    SchedaMember service;
+    service.objectName = QStringLiteral("frmServizi");
+    service.title = QStringLiteral("Registro Servizi");
+    service.layout = &SchedaServizio::Layout();
+    service.yearExtension = QString::fromLatin1(SchedaServizio::Extension);
+    service.fields = serviceFields();
+    service.attachmentKey = QStringLiteral("servizi");
+    service.helpTitle = HelpTopic::Servizi;
+    service.helpText = ServiziHelpText();
+    service.recordHeight = 500;
+
+    service.commands = {
+        {"cmdNuovo"},
+        {"cmdDuplica"},
+        {"cmdSalva"},
+        {"cmdTrova"},
+        {"|"},
+        {"cmdFile"},
+        {"cmdStampa"},
+        {"|"},
+        {"cmdPrimo"},
+        {"cmdIndietro"},
+        {"lblPosizione"},
+        {"cmdAvanti"},
+        {"cmdUltimo"},
+        {"|"},
+        {"cmdEsporta"},
+        {"cmdNonPagati", QStringLiteral("Visualizza il riepilogo dei servizi non ancora saldati dai Clienti."), {},
+         QStringLiteral("Insoluti")},
+        {"|"},
+        {"cmdGuida"},
+        {"cmdEsci"},
+    };
+
+    const QString check = QStringLiteral(":/pictures/btn_controlla.svg");
+    const QString arrow = QStringLiteral(":/pictures/imp_freccia.svg");
+    const QRect id = PlaceOf(service.fields, QStringLiteral("txtID"));
+    service.buttons = {
+        {"impServizioOrd", ButtonBeside(id, 0), arrow,
+         QStringLiteral("Importa i dati dal tariffario dei servizi con tariffa ordinaria."),
+         [this] { impServizioOrdClick(); }},
+        {"impServizioSco", ButtonBeside(id, 1), QStringLiteral(":/pictures/cmd_scontate.svg"),
+         QStringLiteral("Importa i dati dal tariffario dei servizi con tariffa scontata."),
+         [this] { impServizioScoClick(); }},
+        {"impCliente", ButtonBeside(PlaceOf(service.fields, QStringLiteral("txtCliente"))), arrow,
+         QStringLiteral("Importa i dati dall'archivio anagrafico dei Clienti."), [this] { impClienteClick(); }},
+        {"btnCodFisc", ButtonBeside(PlaceOf(service.fields, QStringLiteral("txtCodFisc"))), check,
+         QStringLiteral("Controlla il codice fiscale."), [this] { btnCodFiscClick(); }},
+        {"btnIva", ButtonBeside(PlaceOf(service.fields, QStringLiteral("txtIva"))), check,
+         QStringLiteral("Controlla il numero di partita IVA."), [this] { btnIvaClick(); }},
+    };
+
+    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    service.checks = {
+        {"txtID", required + QStringLiteral("il codice identificativo del servizio.")},
+        {"txtTipologia", required + QStringLiteral("la tipologia di servizio.")},
+        {"txtDescrizione", required + QStringLiteral("la descrizione del servizio.")},
+        {"txtTariffa", required + QStringLiteral("la tariffa.")},
+        {"txtDataRic", required + QStringLiteral("la data di richiesta del servizio.")},
+        {"txtCliente", required + QStringLiteral("il nome del Cliente.")},
+        {"txtCodFisc", required + QStringLiteral("il codice fiscale del Cliente.")},
+    };
+    build(std::move(service));
+
+    // A client chosen in the client search opened here fills the client's four fields.
+    ClientImportKeys().Register(QStringLiteral("servizi"), this, [this](const FoundRecord &found) {
+        const Record &client = found.record;
+        setFieldText(QStringLiteral("txtCliente"), ClientImportName(client));
+        setFieldText(QStringLiteral("txtCodFisc"), client.text(SchedaCliente::CodFisc));
+        setFieldText(QStringLiteral("txtDitta"), client.text(SchedaCliente::Zona));
+        setFieldText(QStringLiteral("txtIva"), client.text(SchedaCliente::Iva));
+    });
+    // A tariff chosen in the tariff search fills the service's four fields and the fee,
+    // with the ordinary or the discounted tariff as the tariff list stores it.
+    const auto takeTariff = [this](int tariff) {
+        return [this, tariff](const FoundRecord &found) {
+            const Record &chosen = found.record;
+            setFieldText(QStringLiteral("txtID"), chosen.text(SchedaTariffa::ID));
+            setFieldText(QStringLiteral("txtTipologia"), chosen.text(SchedaTariffa::Tipologia));
+            setFieldText(QStringLiteral("txtDescrizione"), chosen.text(SchedaTariffa::Descrizione));
+            setFieldText(QStringLiteral("txtPagamento"), chosen.text(SchedaTariffa::Pagamento));
+            setFieldText(QStringLiteral("txtTariffa"), chosen.text(tariff));
+        };
+    };
+    TariffImportKeys().Register(QStringLiteral("serviziord"), this, takeTariff(SchedaTariffa::Ordinaria));
+    TariffImportKeys().Register(QStringLiteral("servizisco"), this, takeTariff(SchedaTariffa::Scontata));
+}
+
+void TfrmServizi::impServizioOrdClick()
+{
+    TfrmTrovaTariffario::Trova(this, QStringLiteral("serviziord"));
+}
+
+void TfrmServizi::impServizioScoClick()
+{
+    TfrmTrovaTariffario::Trova(this, QStringLiteral("servizisco"));
+}
+
+void TfrmServizi::impClienteClick()
+{
+    TfrmTrovaClienti::Trova(this, QStringLiteral("servizi"));
+}
+
+void TfrmServizi::btnCodFiscClick()
+{
+    OpenFiscalCodeChecker(this, fieldText(QStringLiteral("txtCodFisc")));
+}
+
+void TfrmServizi::btnIvaClick()
+{
+    OpenVatChecker(this, fieldText(QStringLiteral("txtIva")));
+}
