@@ -139,7 +139,7 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
 
     if (entry.kind == FieldKind::Digits || entry.kind == FieldKind::DigitPickList)
         edit->setMaxLength(limit); // its digits-only validator is the key filter's
-    else
+    else if (entry.kind != FieldKind::Year) // the year field sets its own limit
         edit->setValidator(new TypingLimit(edit, limit));
 
     if (entry.kind == FieldKind::Date)

@@ -3,6 +3,7 @@
 #include "common/fields/FieldControls.h"
 #include "common/fields/FieldFilters.h"
 #include "common/fields/KeyFilters.h"
+#include "common/fields/YearField.h"
 #include "common/platform/Clock.h"
 #include "common/records/RecordLayout.h"
 #include "common/records/TextRoutines.h"
@@ -93,6 +94,9 @@ void FieldSet::add(const SchedaField &entry)
         break;
     case FieldKind::Money:
         InstallMoneyKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
+        break;
+    case FieldKind::Year:
+        InstallYearField(qobject_cast<QLineEdit *>(control), moveOn);
         break;
     case FieldKind::Date:
     case FieldKind::File:

@@ -16,6 +16,8 @@ enum class FieldKind {
     Code,      // free text, upper-cased (A to Z) and trimmed at every key release
     Email,     // free text, trimmed at every key release
     Digits,    // only digits can be typed
+    Year,      // a year of a yearly archive: the year field's keys (YearField.h), at most four
+               // digits, Enter along the chain
     Money,     // only digits and "," can be typed; normalised when left
     CodeCombo, // editable pick list of codes, with the rules of a code field
     PickList,  // chosen from its list only; a text that matches no item is cleared when left
