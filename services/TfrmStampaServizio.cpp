@@ -1,7 +1,6 @@
 #include "services/TfrmStampaServizio.h"
 
 #include "common/platform/Modal.h"
-#include "common/print/ReportTemplates.h"
 
 #include <memory>
 
@@ -36,14 +35,8 @@ const QList<CardRow> &Rows()
 
 CardPrintMember TfrmStampaServizio::Member()
 {
-    CardPrintMember member;
-    member.objectName = QStringLiteral("frmStampaServizio");
-    member.makeTemplate = [] {
-        return MakeCardTemplate(QStringLiteral("Scheda Servizio"), QStringLiteral("SCHEDA SERVIZIO PRESTATO"), Rows());
-    };
-    for (const CardRow &row : Rows())
-        member.valueMemos.append(row.memo);
-    return member;
+    return CardRowsMember(QStringLiteral("frmStampaServizio"), QStringLiteral("Scheda Servizio"),
+                          QStringLiteral("SCHEDA SERVIZIO PRESTATO"), Rows());
 }
 
 TfrmStampaServizio::TfrmStampaServizio(QWidget *owner, FieldReader reader)

@@ -3,6 +3,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "services/ServiceListHelp.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
@@ -23,6 +24,8 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::ExpServizi, ExpServiziHelpText()},
+        {HelpTopic::RiepCosti, RiepCostiHelpText()},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "services/TfrmMenuRiepCosti.h"
 #include "services/TfrmMenuServizi.h"
 #include "services/TfrmServizi.h"
 #include "shell/TfrmAvvio.h"
@@ -67,10 +68,15 @@ void createLongLivedWindows()
     frmServizi = new TfrmServizi;
     frmMenuServizi->setArchiveWindow(frmServizi);
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Registro, frmMenuServizi);
+    // Its fee summary command leads to the fee summary query, which returns to the launcher.
+    frmMenuRiepCosti = new TfrmMenuRiepCosti;
+    frmMenuServizi->setCommandWindow(frmMenuRiepCosti);
 
     // The windows live as long as the program.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
         SetLauncher({});
+        delete frmMenuRiepCosti;
+        frmMenuRiepCosti = nullptr;
         delete frmServizi;
         frmServizi = nullptr;
         delete frmMenuServizi;
