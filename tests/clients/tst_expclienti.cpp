@@ -4,6 +4,7 @@
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/platform/Modal.h"
+#include "tests/support/ExportReading.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestSupport.h"
 
@@ -53,23 +54,6 @@ QString Cell(const TfrmEsporta &window, int row, const char *column)
 void Click(QWidget *command)
 {
     QTest::mouseClick(command, Qt::LeftButton);
-}
-
-// The data cells of the file, row by row (the header row is the first).
-QList<QStringList> FileRows(const QByteArray &bytes)
-{
-    const QString text = QString::fromLatin1(bytes);
-    QList<QStringList> rows;
-    const qsizetype start = text.indexOf(QLatin1String("<table x:str>"));
-    const qsizetype end = text.indexOf(QLatin1String("</table>"));
-    const QString table = text.mid(start + 13, end - start - 13);
-    for (const QString &row : table.split(QLatin1String("</tr>"), Qt::SkipEmptyParts)) {
-        QStringList cells;
-        for (QString cell : row.mid(4).split(QLatin1String("</td>"), Qt::SkipEmptyParts))
-            cells.append(cell.mid(cell.indexOf(QLatin1Char('>')) + 1));
-        rows.append(cells);
-    }
-    return rows;
 }
 
 } // namespace

@@ -23,7 +23,8 @@ private slots:
         QMap<QString, QWidget *> windows;
         for (QWidget *window : QApplication::topLevelWidgets())
             windows.insert(window->objectName(), window);
-        for (const char *name : {"frmPassword", "frmAvvio", "frmCambiaPassword", "frmMenuServizi", "frmServizi"})
+        for (const char *name :
+             {"frmPassword", "frmAvvio", "frmCambiaPassword", "frmMenuServizi", "frmServizi", "frmMenuRiepCosti"})
             QVERIFY2(windows.contains(name), name);
         QVERIFY(!QApplication::quitOnLastWindowClosed());
         QCOMPARE(QLocale().decimalPoint(), ",");
@@ -66,6 +67,15 @@ private slots:
         QCOMPARE(services->windowTitle(), QStringLiteral(" Causaria - Registro Servizi anno 2019"));
         QVERIFY(!chooser->isVisible());
         services->close();
+        QVERIFY(launcher->isVisible());
+        // The chooser's fee summary command leads to the query, which returns to the launcher.
+        QTest::mouseClick(child<QWidget>(launcher, "imgRegistro"), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(chooser, "btnCompensi"), Qt::LeftButton);
+        QWidget *query = windows["frmMenuRiepCosti"];
+        QVERIFY(QTest::qWaitForWindowActive(query));
+        QCOMPARE(query->windowTitle(), QStringLiteral(" Causaria - Riepilogo Compensi"));
+        QVERIFY(!chooser->isVisible());
+        query->close();
         QVERIFY(launcher->isVisible());
         QVERIFY(env.messages.shown.isEmpty());
 

@@ -2,12 +2,16 @@
 
 // A search dialog or list window driven as a user drives it.
 
+#include "common/platform/Modal.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 // "Cerca" on a search dialog's filter page.
 inline void Cerca(QDialog &dialog)
@@ -22,4 +26,20 @@ inline void DoubleClickRow(QDialog &dialog, int row)
     const QPoint at = list->visualItemRect(list->item(row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Runs open (the click that opens a search dialog as an import), then in the dialog Cerca
+// with no filter and a double click on the line at row; gives back the caller key the
+// dialog was opened with.
+inline QString ChooseInSearch(const std::function<void()> &open, int row = 0)
+{
+    QString key;
+    SetModalDriverForTests([&](QDialog &dialog) {
+        key = child<QLabel>(&dialog, "lblMemory")->text();
+        Cerca(dialog);
+        DoubleClickRow(dialog, row);
+    });
+    open();
+    SetModalDriverForTests({});
+    return key;
 }

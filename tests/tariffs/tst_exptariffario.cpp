@@ -5,15 +5,13 @@
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TariffHelp.h"
 #include "tariffs/TfrmExpTariffario.h"
+#include "tests/support/ExportReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 using namespace SchedaTariffa;
 
@@ -39,76 +37,6 @@ void AddThreeTariffs(const TestEnvironment &env)
                     {Tempi, "30 giorni"}});
 }
 
-// The cells of the file, row by row (the header row first).
-QList<QStringList> FileRows(const QByteArray &bytes)
-{
-    const QString text = QString::fromLatin1(bytes);
-    QList<QStringList> rows;
-    const qsizetype start = text.indexOf(QLatin1String("<table x:str>"));
-    const qsizetype end = text.indexOf(QLatin1String("</table>"));
-    const QString table = text.mid(start + 13, end - start - 13);
-    for (const QString &row : table.split(QLatin1String("</tr>"), Qt::SkipEmptyParts)) {
-        QStringList cells;
-        for (QString cell : row.mid(4).split(QLatin1String("</td>"), Qt::SkipEmptyParts))
-            cells.append(cell.mid(cell.indexOf(QLatin1Char('>')) + 1));
-        rows.append(cells);
-    }
-    return rows;
-}
-
-// The grid as it shows, without "N.", row by row.
-QList<QStringList> GridRows(const TfrmEsporta &window)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < window.grdRecords->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 1; column < window.grdRecords->columnCount(); ++column)
-            cells.append(window.grdRecords->item(row, column)->text());
-        rows.append(cells);
-    }
-    return rows;
-}
-
-// Reads a CSV line by line as LibreOffice writes it: fields separated by ",", quoted
-// with '"' when they hold one, quotes doubled.
-QList<QStringList> ParseCsv(const QString &text)
-{
-    QList<QStringList> rows;
-    QStringList row;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-                cell += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                cell += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            row.append(cell);
-            cell.clear();
-        } else if (c == u'\n') {
-            row.append(cell);
-            cell.clear();
-            rows.append(row);
-            row.clear();
-        } else if (c != u'\r') {
-            cell += c;
-        }
-    }
-    if (!cell.isEmpty() || !row.isEmpty()) {
-        row.append(cell);
-        rows.append(row);
-    }
-    return rows;
-}
-
 } // namespace
 
 class TestExpTariffario : public QObject
@@ -117,14 +45,7 @@ class TestExpTariffario : public QObject
 private slots:
     void columnsHaveTheirOwnGridAndFileShape()
     {
-        struct Column {
-            const char *name;
-            const char *title;
-            int gridWidth;
-            bool readOnly;
-            int exportWidth;
-        };
-        static const Column columns[] = {
+        const QList<ColumnShape> columns = {
             {"colID", "Codice ID servizio", 180, true, 200},
             {"colTipologia", "Tipologia", 250, true, 250},
             {"colDescrizione", "Descrizione", 300, true, 300},
@@ -150,22 +71,10 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("frmExpTariffario"));
         QCOMPARE(window.windowTitle(), QStringLiteral(" Esporta tariffario servizi in Microsoft Excel"));
         QCOMPARE(window.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-        QCOMPARE(window.grdRecords->columnCount(), 18);
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
         const QByteArray bytes = env.readFile("Tariffario.xls");
         QVERIFY(bytes.contains("<x:Name>Tariffario Servizi</x:Name>"));
-        int index = 1;
-        for (const Column &column : columns) {
-            QCOMPARE(window.columnIndex(column.name), index);
-            QCOMPARE(window.grdRecords->horizontalHeaderItem(index)->text(), QString::fromUtf8(column.title));
-            QCOMPARE(window.grdRecords->horizontalHeader()->sectionSize(index), column.gridWidth);
-            const bool editable = window.grdRecords->item(0, index)->flags() & Qt::ItemIsEditable;
-            QVERIFY2(editable != column.readOnly, column.name);
-            const QByteArray header = "width=" + QByteArray::number(column.exportWidth) + ">"
-                + QString::fromUtf8(column.title).toLatin1() + "</td>";
-            QVERIFY2(bytes.contains(header), header.constData());
-            ++index;
-        }
+        VerifyColumnShapes(window, bytes, columns);
     }
 
     void emptyArchiveExportsTheHeaderRowAlone()
@@ -211,31 +120,17 @@ private slots:
     // What LibreOffice reads back from the file is what the grid showed.
     void libreOfficeReadsBackTheGrid()
     {
-        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (soffice.isEmpty())
+        if (!HasLibreOffice())
             QSKIP("LibreOffice (soffice) is needed to read the export back");
         TestEnvironment env;
         AddThreeTariffs(env);
         TfrmExpTariffario window(nullptr);
         window.show();
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
-        const QList<QStringList> grid = GridRows(window);
-
-        QTemporaryDir profile;
-        QProcess calc;
-        calc.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                             QStringLiteral("--outdir"), env.folder(), env.path("Tariffario.xls")});
-        QVERIFY(calc.waitForFinished(120000));
-        QCOMPARE(calc.exitCode(), 0);
-        QList<QStringList> read = ParseCsv(QString::fromUtf8(env.readFile("Tariffario.csv")));
-        QCOMPARE(read.size(), 4);
-        read.removeFirst();
-        for (QStringList &row : read) {
-            while (row.size() < 17)
-                row.append(QString()); // trailing empty cells are not written
-        }
-        QCOMPARE(read, grid);
+        const std::optional<QList<QStringList>> read = LibreOfficeRows(env.path("Tariffario.xls"), 17);
+        QVERIFY(read);
+        QCOMPARE(read->size(), 4);
+        QCOMPARE(read->mid(1), GridRows(window));
     }
 
     void helpHintsAndExit()
