@@ -2,6 +2,7 @@
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
 #include "bench_save.h"
+#include "bench_services.h"
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
@@ -40,6 +41,9 @@ int main(int argc, char **argv)
     // "causaria_bench windows N": only the client windows, on an archive of N clients.
     if (argc == 3 && qstrcmp(argv[1], "windows") == 0)
         return TimeClientWindows(QByteArray(argv[2]).toInt()) ? 0 : 1;
+    // "causaria_bench services": only the service register's lists, on a year of 50 000.
+    if (argc == 2 && qstrcmp(argv[1], "services") == 0)
+        return TimeServices(50000) ? 0 : 1;
     // "causaria_bench save": only one Save, with and without the synchronisation.
     if (argc == 2 && qstrcmp(argv[1], "save") == 0)
         return TimeSave(10000) ? 0 : 1;
@@ -166,5 +170,8 @@ int main(int argc, char **argv)
             return 1;
     }
     std::printf("\n");
-    return TimeSave(10000) ? 0 : 1;
+    if (!TimeSave(10000))
+        return 1;
+    std::printf("\n");
+    return TimeServices(50000) ? 0 : 1;
 }
