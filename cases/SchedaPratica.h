@@ -117,5 +117,7 @@ static_assert(FieldCountOf(Table) == FieldCount && FieldCount == 385);
 inline constexpr char FileName[] = "Pratiche.pro";
 
 const RecordLayout &Layout();
+// The case archive: FileName in the program folder.
+QString ArchivePath();
 
 } // namespace SchedaPratica

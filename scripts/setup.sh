@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgl-dev
-  gstreamer1.0-plugins-good qt6-translations-l10n
+  gstreamer1.0-plugins-good pulseaudio qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils imagemagick
   libreoffice-calc-nogui

@@ -1,8 +1,12 @@
 #include "shell/Manual.h"
 
+#include "cases/TfrmExpPratiche.h"
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "clients/TfrmExpClienti.h"
 #include "common/help/HelpTopics.h"
+#include "deadlines/TfrmScadenzario.h"
+#include "protocol/ProtocolloHelp.h"
 #include "services/ServiceListHelp.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
@@ -23,9 +27,13 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::ExpClienti, ExpClientiHelpText()},
         {HelpTopic::Tariffario, TariffarioHelpText()},
         {HelpTopic::ExpTariffario, ExpTariffarioHelpText()},
+        {HelpTopic::Pratiche, PraticheHelpText()},
+        {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
         {HelpTopic::ExpServizi, ExpServiziHelpText()},
         {HelpTopic::RiepCosti, RiepCostiHelpText()},
+        {HelpTopic::Scadenzario, ScadenzarioHelpText()},
+        {HelpTopic::Protocollo, ProtocolloHelpText()},
     };
 }
 

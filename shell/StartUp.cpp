@@ -1,8 +1,12 @@
 #include "shell/StartUp.h"
 
+#include "cases/TfrmPratiche.h"
 #include "clients/TfrmAnagrafica.h"
 #include "common/platform/Launcher.h"
 #include "common/widgets/WindowLook.h"
+#include "deadlines/TfrmScadenzario.h"
+#include "protocol/TfrmMenuProtocollo.h"
+#include "protocol/TfrmProtocollo.h"
 #include "services/TfrmMenuRiepCosti.h"
 #include "services/TfrmMenuServizi.h"
 #include "services/TfrmServizi.h"
@@ -62,13 +66,25 @@ void createLongLivedWindows()
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
     frmTariffario = new TfrmTariffario;
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
+    frmPratiche = new TfrmPratiche;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
+    frmScadenzario = new TfrmScadenzario;
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Scadenze, frmScadenzario);
 
     // The register's tile shows its year chooser, which leads to the register's window.
     frmMenuServizi = new TfrmMenuServizi;
     frmServizi = new TfrmServizi;
     frmMenuServizi->setArchiveWindow(frmServizi);
     frmAvvio->setTileWindow(TfrmAvvio::Tile::Registro, frmMenuServizi);
-    // Its fee summary command leads to the fee summary query, which returns to the launcher.
+
+    // The protocol tile shows the register's year chooser, which leads to the register.
+    frmMenuProtocollo = new TfrmMenuProtocollo;
+    frmProtocollo = new TfrmProtocollo;
+    frmMenuProtocollo->setArchiveWindow(frmProtocollo);
+    frmAvvio->setTileWindow(TfrmAvvio::Tile::Protocollo, frmMenuProtocollo);
+
+    // Last, the fee summary query: the service chooser's fee summary command leads to it,
+    // and it returns to the launcher.
     frmMenuRiepCosti = new TfrmMenuRiepCosti;
     frmMenuServizi->setCommandWindow(frmMenuRiepCosti);
 
@@ -77,14 +93,22 @@ void createLongLivedWindows()
         SetLauncher({});
         delete frmMenuRiepCosti;
         frmMenuRiepCosti = nullptr;
+        delete frmScadenzario;
+        frmScadenzario = nullptr;
         delete frmServizi;
         frmServizi = nullptr;
         delete frmMenuServizi;
         frmMenuServizi = nullptr;
         delete frmTariffario;
         frmTariffario = nullptr;
+        delete frmPratiche;
+        frmPratiche = nullptr;
         delete frmAnagrafica;
         frmAnagrafica = nullptr;
+        delete frmProtocollo;
+        frmProtocollo = nullptr;
+        delete frmMenuProtocollo;
+        frmMenuProtocollo = nullptr;
         delete frmCambiaPassword;
         delete frmAvvio;
         frmAvvio = nullptr;

@@ -3,6 +3,7 @@
 #include "common/fields/FieldFilters.h"
 #include "common/fields/FileField.h"
 #include "common/fields/TfrmCalendario.h"
+#include "common/fields/TypingLimit.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/WindowLook.h"
 
@@ -12,40 +13,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 namespace {
 
-// Limits typing to the field's width without cutting a longer text that a record or an
-// import puts there (setMaxLength would cut it at once): an edit that makes a text
-// longer than the limit is refused, one that shortens it is not.
-class TypingLimit : public QValidator
+// The caption of a typed field, above it or ending just left of it: "txtCognome" has
+// "lblCognome".
+void makeFieldCaption(QWidget *panel, const SchedaField &entry, const QString &control)
 {
-public:
-    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), maximum(limit), current(edit->text().size())
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { current = text.size(); });
-    }
-
-    State validate(QString &input, int &) const override
-    {
-        return input.size() > maximum && input.size() > current ? Invalid : Acceptable;
-    }
-
-private:
-    qsizetype maximum;
-    qsizetype current;
-};
-
-// The caption above a typed field: "txtCognome" has "lblCognome".
-void makeFieldCaption(QWidget *panel, const QString &text, const QString &control, const QRect &place)
-{
-    auto *caption = new QLabel(text, panel);
+    auto *caption = new QLabel(entry.caption, panel);
     caption->setObjectName(QStringLiteral("lbl") + control.mid(3));
     caption->setFont(PixelFont(QStringLiteral("Verdana"), 12));
     caption->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
-    caption->move(place.x(), place.y() - 18);
     caption->adjustSize();
+    const QRect place = entry.geometry;
+    if (entry.captionAt == CaptionAt::Left)
+        caption->move(place.x() - 8 - caption->width(), place.y() + (place.height() - caption->height()) / 2);
+    else
+        caption->move(place.x(), place.y() - 18);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -78,17 +62,24 @@ QComboBox *makePickList(QWidget *panel, const QStringList &choices)
 }
 
 
-// A radio choice: its buttons stacked in their panel, one a row.
+// A radio choice: its buttons stacked one a row in the panel named by the field's control.
+// A panel the card has drawn already (with its pictures) takes them in the field's
+// geometry; otherwise a bare panel is made at that geometry and they fill it.
 QWidget *makeRadioChoice(QWidget *panel, const SchedaField &entry)
 {
-    auto *choice = new QWidget(panel);
-    choice->setGeometry(entry.geometry);
-    const int pitch = entry.choices.isEmpty() ? 0 : entry.geometry.height() / int(entry.choices.size());
+    auto *choice = panel->findChild<QWidget *>(entry.controlName(), Qt::FindDirectChildrenOnly);
+    QRect stack = entry.geometry;
+    if (!choice) {
+        choice = new QWidget(panel);
+        choice->setGeometry(entry.geometry);
+        stack.moveTopLeft(QPoint(0, 0));
+    }
+    const int pitch = entry.choices.isEmpty() ? 0 : stack.height() / int(entry.choices.size());
     for (qsizetype i = 0; i < entry.choices.size(); ++i) {
         auto *button = new QRadioButton(entry.choices.at(i), choice);
         button->setObjectName(entry.choiceControls.value(i));
         button->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-        button->setGeometry(0, int(i) * pitch, entry.geometry.width(), pitch);
+        button->setGeometry(stack.x(), stack.y() + int(i) * pitch, stack.width(), pitch);
     }
     return choice;
 }
@@ -116,8 +107,9 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
     const QString name = entry.controlName();
     const QRect place = entry.geometry;
     if (!entry.caption.isEmpty())
-        makeFieldCaption(panel, entry.caption, name, place);
-    QWidget *highlight = entry.highlight ? makeFieldHighlight(panel, name, place) : nullptr;
+        makeFieldCaption(panel, entry, name);
+    QWidget *highlight =
+        entry.highlight == FieldHighlight::Behind ? makeFieldHighlight(panel, name, place) : nullptr;
 
     QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
@@ -129,18 +121,23 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
         edit = new QLineEdit(panel);
         control = edit;
     }
+    control->setObjectName(name); // a recoloured field's style sheet names it
     control->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
     edit->setFont(control->font());
+    edit->setAlignment(entry.alignment | Qt::AlignVCenter);
     control->setGeometry(place);
     if (highlight) {
         highlight->stackUnder(control);
         InstallHighlight(control, highlight);
+    } else if (entry.highlight == FieldHighlight::Recoloured) {
+        InstallGroundHighlight(control, entry.restingGround);
     }
 
-    if (entry.kind == FieldKind::Digits || entry.kind == FieldKind::DigitPickList)
-        edit->setMaxLength(limit); // its digits-only validator is the key filter's
-    else if (entry.kind != FieldKind::Year) // the year field sets its own limit
-        edit->setValidator(new TypingLimit(edit, limit));
+    // The year field has a limit and a digits rule of its own.
+    if (entry.kind != FieldKind::Year) {
+        const bool digits = entry.kind == FieldKind::Digits || entry.kind == FieldKind::DigitPickList;
+        new TypingLimit(edit, limit, digits ? TypingLimit::Accepts::Digits : TypingLimit::Accepts::Anything);
+    }
 
     if (entry.kind == FieldKind::Date)
         MakeDateField(edit, entry.callerKey);
@@ -180,8 +177,13 @@ QWidget *MakeFieldControl(const SchedaField &entry, QWidget *panel, int limit, c
         return label;
     }
     case FieldKind::Label: {
-        auto *label = new QLabel(panel);
+        // Large, in the height it is given, showing its design text until the program
+        // writes it.
+        auto *label = new QLabel(entry.caption, panel);
         label->setGeometry(entry.geometry);
+        label->setFont(PixelFont(QStringLiteral("Verdana"), qMax(12, entry.geometry.height() * 3 / 4), true));
+        label->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+        label->setAlignment(Qt::AlignCenter);
         return label;
     }
     case FieldKind::Radio:

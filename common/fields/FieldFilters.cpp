@@ -2,10 +2,13 @@
 
 #include "common/fields/KeyFilters.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -29,21 +32,106 @@ private:
     Handler handler;
 };
 
-// Shows highlight and hides the one shown before it in the same window. The focus can move
-// while its window is inactive (hidden, or behind a message box) without a focus-out for
-// the field it leaves, so that field's highlight is put out here instead.
-void showOnly(QWidget *highlight)
-{
-    static const char shownHighlight[] = "causariaShownHighlight";
-    QWidget *window = highlight->window();
-    const auto previous = qvariant_cast<QPointer<QWidget>>(window->property(shownHighlight));
-    if (previous && previous != highlight)
-        previous->hide();
-    window->setProperty(shownHighlight, QVariant::fromValue(QPointer<QWidget>(highlight)));
-    highlight->show();
-}
-
 const char highlightOfField[] = "causariaHighlight";
+const char litHighlight[] = "causariaLitHighlight";
+
+// A field's highlight, lit while the field has the focus. The window remembers the one it
+// lit last: the focus can move while its window is inactive (hidden, or behind a message
+// box) without a focus-out for the field it leaves, so that field's highlight is put out
+// when the next one is lit.
+class Highlighter : public QObject
+{
+public:
+    explicit Highlighter(QWidget *fieldWidget) : QObject(fieldWidget), field(fieldWidget)
+    {
+        field->setProperty(highlightOfField, QVariant::fromValue(QPointer<QObject>(this)));
+        field->installEventFilter(this);
+    }
+
+    // Lights this highlight and puts out the window's other one.
+    void lightAlone()
+    {
+        QWidget *window = field->window();
+        const auto previous = qvariant_cast<QPointer<QObject>>(window->property(litHighlight));
+        if (previous && previous != this)
+            static_cast<Highlighter *>(previous.data())->light(false);
+        window->setProperty(litHighlight, QVariant::fromValue(QPointer<QObject>(this)));
+        light(true);
+    }
+
+    // Puts out the window's lit highlight, if any.
+    static void putOutLit(QWidget *window)
+    {
+        const auto previous = qvariant_cast<QPointer<QObject>>(window->property(litHighlight));
+        if (previous)
+            static_cast<Highlighter *>(previous.data())->light(false);
+        window->setProperty(litHighlight, QVariant());
+    }
+
+protected:
+    virtual void light(bool on) = 0;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            lightAlone();
+        else if (event->type() == QEvent::FocusOut && IsLeavingField(*static_cast<QFocusEvent *>(event)))
+            light(false);
+        return false;
+    }
+
+    QWidget *field;
+};
+
+// A rectangle behind the field, shown while lit.
+class RectangleHighlighter : public Highlighter
+{
+public:
+    RectangleHighlighter(QWidget *fieldWidget, QWidget *rectangle) : Highlighter(fieldWidget), highlight(rectangle)
+    {
+        rectangle->hide();
+    }
+
+protected:
+    // A window deletes its children in creation order: a highlight made before its field
+    // is gone when the field, still focused, gets its last focus-out while being deleted.
+    void light(bool on) override
+    {
+        if (highlight)
+            highlight->setVisible(on);
+    }
+
+private:
+    QPointer<QWidget> highlight;
+};
+
+// The field's own ground, recoloured by one style sheet of the field's: no widget is made
+// or shown, only the field's state changes.
+class GroundHighlighter : public Highlighter
+{
+public:
+    GroundHighlighter(QWidget *fieldWidget, const QColor &resting) : Highlighter(fieldWidget)
+    {
+        const QString name = QStringLiteral("QWidget#") + field->objectName();
+        field->setStyleSheet(QStringLiteral("%1 { background: %2; border: 1px solid #87CEEB; }"
+                                            " %1[causariaLit=\"true\"] { background: #FFFF00; }")
+                                 .arg(name, resting.name()));
+    }
+
+protected:
+    void light(bool on) override
+    {
+        // A field being deleted (no longer a line edit or a combo) gets a last focus-out.
+        if (!qobject_cast<QLineEdit *>(field) && !qobject_cast<QComboBox *>(field))
+            return;
+        if (field->property("causariaLit").toBool() == on)
+            return;
+        field->setProperty("causariaLit", on);
+        field->style()->unpolish(field);
+        field->style()->polish(field);
+        field->update();
+    }
+};
 
 } // namespace
 
@@ -55,21 +143,12 @@ bool IsLeavingField(const QFocusEvent &event)
 
 void InstallHighlight(QWidget *field, QWidget *highlight)
 {
-    highlight->hide();
-    field->setProperty(highlightOfField, QVariant::fromValue(QPointer<QWidget>(highlight)));
-    // A window deletes its children in creation order: a highlight made before its field
-    // is gone when the field, still focused, gets its last focus-out while being deleted.
-    new EventHook(field, [highlight = QPointer<QWidget>(highlight)](QEvent *event) {
-        if (!highlight)
-            return false;
-        if (event->type() == QEvent::FocusIn) {
-            showOnly(highlight);
-        } else if (event->type() == QEvent::FocusOut) {
-            if (IsLeavingField(*static_cast<QFocusEvent *>(event)))
-                highlight->hide();
-        }
-        return false;
-    });
+    new RectangleHighlighter(field, highlight);
+}
+
+void InstallGroundHighlight(QWidget *field, const QColor &resting)
+{
+    new GroundHighlighter(field, resting);
 }
 
 void InstallEnterAction(QWidget *field, std::function<void()> action)
@@ -86,6 +165,8 @@ void InstallEnterAction(QWidget *field, std::function<void()> action)
 
 void ShowHighlightOf(QWidget *field)
 {
-    if (const auto highlight = qvariant_cast<QPointer<QWidget>>(field->property(highlightOfField)))
-        showOnly(highlight);
+    if (const auto highlighter = qvariant_cast<QPointer<QObject>>(field->property(highlightOfField)))
+        static_cast<Highlighter *>(highlighter.data())->lightAlone();
+    else
+        Highlighter::putOutLit(field->window()); // the focus went to a field without one
 }

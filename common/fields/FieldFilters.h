@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QColor;
 class QFocusEvent;
 class QWidget;
 
@@ -15,8 +16,13 @@ bool IsLeavingField(const QFocusEvent &event);
 // Shows the highlight (a rectangle behind the field) while the field has the focus.
 // Losing the focus to a message box or a popup keeps it shown.
 void InstallHighlight(QWidget *field, QWidget *highlight);
+// The same with the field's own ground as the highlight: yellow while it has the focus,
+// the resting colour otherwise, always in a sky-blue border. The field must have its
+// objectName, which its style sheet names.
+void InstallGroundHighlight(QWidget *field, const QColor &resting);
 
-// Shows field's highlight (and puts out the window's other one) at once. For a focus
+// Shows field's highlight (and puts out the window's other one) at once; a field without
+// one only puts the other out. For a focus
 // given while the window is inactive, which reaches the field only when the window is
 // activated again, or never when no window manager activates it.
 void ShowHighlightOf(QWidget *field);

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString dateFieldHint =
@@ -90,7 +92,9 @@ void FieldSet::add(const SchedaField &entry)
     switch (entry.kind) {
     case FieldKind::Digits:
     case FieldKind::DigitPickList:
-        InstallDigitKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
+        // Its typing limit refuses pasted non-digits; a longer text put there stays whole.
+        control->installEventFilter(new NumericKeyFilter(NumericKeyFilter::Accepts::Digits,
+                                                         [moveOn](QWidget *) { moveOn(); }, control));
         break;
     case FieldKind::Money:
         InstallMoneyKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
@@ -240,16 +244,23 @@ void FieldSet::blank()
     }
 }
 
-void FieldSet::duplicate()
+void FieldSet::dropPicks()
 {
     for (const Bound &field : std::as_const(bound)) {
-        const DuplicateRule &rule = field.entry.onDuplicate;
         if (auto *combo = qobject_cast<QComboBox *>(field.control)) {
-            // The pick is dropped, the text kept (unless the rule changes it).
+            // Dropping the pick empties the edit text, which is put back.
             const QString kept = combo->currentText();
             combo->setCurrentIndex(-1);
             combo->setEditText(kept);
         }
+    }
+}
+
+void FieldSet::duplicate()
+{
+    dropPicks();
+    for (const Bound &field : std::as_const(bound)) {
+        const DuplicateRule &rule = field.entry.onDuplicate;
         switch (rule.what) {
         case DuplicateRule::Keep:
             break;
@@ -287,9 +298,18 @@ void FieldSet::focus(const QString &control)
     const Bound *field = find(control);
     if (!field)
         return;
-    field->control->setFocus(Qt::OtherFocusReason);
+    QWidget *target = field->control;
+    if (field->entry.kind == FieldKind::Radio) {
+        // The panel takes no keys: its checked button does, or the first when none is.
+        const QList<QRadioButton *> buttons = RadioButtons(target);
+        const auto checked = std::find_if(buttons.cbegin(), buttons.cend(), [](QRadioButton *b) { return b->isChecked(); });
+        target = checked != buttons.cend() ? *checked : buttons.value(0, nullptr);
+        if (!target)
+            return;
+    }
+    target->setFocus(Qt::OtherFocusReason);
     // After a message box the window may not be active yet: the highlight moves now.
-    ShowHighlightOf(field->control);
+    ShowHighlightOf(target);
 }
 
 void FieldSet::normaliseMoney()
@@ -358,7 +378,12 @@ void FieldSet::afterKeyRelease(QWidget *control, FieldKind kind)
 void FieldSet::leave(const Bound &field)
 {
     const FieldKind kind = field.entry.kind;
-    if (kind == FieldKind::Money) {
+    if (kind == FieldKind::Digits) {
+        // Blanks that reached a digits field some other way than typing are not a number.
+        QLineEdit *edit = lineEditOf(field.control);
+        if (edit && !edit->text().isEmpty() && TrimText(edit->text()).isEmpty())
+            edit->clear();
+    } else if (kind == FieldKind::Money) {
         if (QLineEdit *edit = lineEditOf(field.control))
             edit->setText(NormalizeMoneyText(edit->text()));
     } else if (kind == FieldKind::PickList || kind == FieldKind::DigitPickList) {

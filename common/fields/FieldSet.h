@@ -55,8 +55,10 @@ public:
     // A blank new card: every field but the kept ones to its new-card text, check boxes off,
     // pick lists without a pick.
     void blank();
-    // Applies each field's Duplicate rule.
+    // Applies each field's Duplicate rule; pick lists drop their pick.
     void duplicate();
+    // Every pick list without a pick, its text kept.
+    void dropPicks();
     // A record into the fields, and the fields into a record (needs the layout).
     void show(const Record &record);
     void compile(Record &record) const;

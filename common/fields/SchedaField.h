@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -31,7 +32,8 @@ enum class FieldKind {
     Radio,     // one record field chosen by radio buttons, one per item of `choices`, named by
                // `choiceControls` and stacked in a panel named by `control`; it reads as the
                // checked item's text (empty when none), and only an item's exact text checks one
-    Label,     // a label shown on the card, written only by the program (the open year)
+    Label,     // a label shown large on the card, written only by the program (the open year);
+               // its caption is its text at design
     Hidden,    // hidden label: values the window keeps for itself
 };
 
@@ -47,6 +49,13 @@ struct DuplicateRule {
     QString text = {};
 };
 
+// Where a typed field's caption stands: above it, or on its left with its end near the field.
+enum class CaptionAt { Above, Left };
+
+// How a typed field shows that it has the focus: a yellow rectangle behind it, its own
+// ground turned yellow (sky-blue border, its resting colour when it is left), or not at all.
+enum class FieldHighlight { Behind, Recoloured, None };
+
 // One row of a field table: where a field is shown and how it is typed. In a window with a
 // record, `field` is the record field; in a dialog without one it only names the field.
 struct SchedaField {
@@ -54,7 +63,9 @@ struct SchedaField {
     QString control = {};         // the control's objectName; empty: "txt" + field. Its
                                   // caption is "lbl" and its highlight "eff" + the rest
     FieldKind kind = FieldKind::Plain;
-    QString caption = {};         // shown above the field (a check box's own text); none if empty
+    QString caption = {};         // shown above the field or on its left (captionAt); a check
+                                  // box's own text; a shown label's text until the program
+                                  // writes it; none if empty
     QRect geometry = {};          // in its panel
     QString onNew = {};           // the text of a blank new card
     bool todayOnNew = false;      // a blank new card shows today's date
@@ -67,7 +78,10 @@ struct SchedaField {
     bool keptOnNew = false;       // a blank new card leaves it as it is
     DuplicateRule onDuplicate = {};
     QString panel = {};           // objectName of the panel that holds it; empty: the set's own
-    bool highlight = true;        // a typed field has a highlight behind it
+    FieldHighlight highlight = FieldHighlight::Behind;
+    QColor restingGround = QColor(0xF0, 0xF8, 0xFF); // a recoloured field's ground at rest
+    CaptionAt captionAt = CaptionAt::Above;
+    Qt::Alignment alignment = Qt::AlignLeft; // of the text in a typed field
     QStringList choiceControls = {}; // a radio choice's button names, one per item
     // A key rule of the field's own, in place of its kind's: whether a key pressed reaches
     // the field (Enter never does: it moves along the chain).

@@ -302,7 +302,12 @@ void drawItem(QPainter &painter, const PreparedItem &item, PrintFonts &fonts)
             painter.setFont(fonts.of(item.style));
             painter.setPen(item.style.colour);
             const QRectF inner = rect.adjusted(GapXMm * Hundredths, 0, -GapXMm * Hundredths, 0);
-            painter.drawText(inner, int(item.style.alignment) | Qt::TextSingleLine | Qt::TextDontClip, item.text);
+            // Trailing blanks count in the alignment: a right-aligned amount followed by a
+            // blank ends one blank inside its column.
+            painter.drawText(inner,
+                             int(item.style.alignment) | Qt::TextSingleLine | Qt::TextDontClip
+                                 | Qt::TextIncludeTrailingSpaces,
+                             item.text);
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "common/fields/SchedaField.h"
 
+#include <QColor>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -21,6 +22,7 @@ struct SchedaCommand {
     QString hint = {};                 // empty: the family's hint
     std::function<void()> action = {}; // empty: the family's action (none for a member's own)
     QString label = {};                // text under the picture; empty: the family's
+    bool wide = false;                 // a wide button: the picture and the label side by side
 };
 
 // A picture button beside a field (the checks, e-mail, imports).
@@ -31,6 +33,31 @@ struct SchedaButton {
     QString hint;
     std::function<void()> action;
     QString panel = {};                // objectName of a panel in panRecord; empty: panRecord
+};
+
+// A section of a card shown one at a time: a panel, and in the tab row above the panels a
+// pair of pictures at one place, the blue one shown (clickable) while another section is,
+// the red one while this one is. Fields, buttons and decorations name the panel "pan" +
+// name as theirs.
+struct SchedaSection {
+    QString name;       // "Generali": panGenerali, bluGenerali, redGenerali
+    QString pictures;   // resource stem: + "_blu.svg" and + "_red.svg"
+    QString hint;       // of the blue picture
+    QString firstField; // focused when the blue picture is clicked
+    QColor background;
+};
+
+// A shape of the card drawn behind the fields: a rectangle (filled, stroked where a stroke
+// is given, with a centred text where one is given) or a picture. The mouse over it clears
+// the status line, as over the card's background.
+struct SchedaDecoration {
+    QString name;
+    QRect geometry;                    // in its panel
+    QString panel = {};                // objectName of a panel in panRecord; empty: panRecord
+    QColor fill = {};
+    QColor stroke = {};
+    QString text = {};                 // white Verdana 12, centred
+    QString picture = {};              // a resource: a picture instead of a rectangle
 };
 
 // A Save check: either a required field (its trimmed text must not be empty; else the
@@ -70,13 +97,32 @@ struct SchedaMember {
     QString helpTitle;
     QString helpText;
     int recordHeight = 600;            // height of panRecord
+    QColor windowTop = QColor(0x40, 0x8A, 0xB3); // the window's vertical gradient
+    QColor windowBottom = Qt::white;
+    QColor cardColour = {};            // panRecord's fill; none: the family's light gradient
+    // The sections, in the order of their tabs; the first is shown by New. None: the card
+    // is one panel.
+    QList<SchedaSection> sections;
+    QRect sectionArea = {};            // the panels' place in panRecord; the tabs stand on it
+    QList<SchedaDecoration> decorations;
+    bool toolbarAtSide = false;        // the commands stand top to bottom left of the card,
+                                       // each picture with its label beside it; the arrows
+                                       // and the position share a row
+    bool duplicateOpensArchive = false; // Duplicate opens (creates) the archive once the
+                                        // position is emptied, and stops there on a failure
 
     // The lifecycle, where the family's own steps are not all. Each may be empty.
     // Draws the member's panels and decorations into panRecord before the fields are made
     // (a field names its panel in its row).
     std::function<void(QWidget *panRecord)> makeCard;
-    // Showing the window from hidden: empty starts a blank new card; else the member's own
-    // start (the deadline window's year panel), which starts a card when it is ready.
+    // A start panel beside the card (the deadline window's year panel): panAvvio, of the
+    // size of panContainer, drawn here by the member. With one, a show from hidden shows
+    // it instead of the card, with the window's own caption; openCard() shows the card on
+    // a blank new card; a close returns to the start panel and the caption, the card's
+    // fields kept.
+    std::function<void(QWidget *panAvvio)> makeStartPanel;
+    // Showing the window from hidden: empty starts a blank new card (with a start panel:
+    // nothing more); else the member's own start, which starts a card when it is ready.
     std::function<void()> startShown;
     std::function<void()> onShow;        // after the start
     std::function<void()> onClose;       // before the launcher is shown again

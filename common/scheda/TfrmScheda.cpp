@@ -1,5 +1,6 @@
 #include "common/scheda/TfrmScheda.h"
 
+#include "common/scheda/SchedaSections.h"
 #include "common/scheda/SchedaToolbar.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
@@ -26,6 +27,7 @@ const QString duplicateRefused = QStringLiteral(
 
 constexpr int containerWidth = 1000;
 constexpr int toolbarHeight = 64;
+constexpr int sideToolbarWidth = 200;
 constexpr int infoHeight = 28;
 constexpr int gap = 6;
 
@@ -54,29 +56,37 @@ void TfrmScheda::build(SchedaMember member)
     setObjectName(row.objectName);
     setWindowTitle(QStringLiteral(" Causaria - ") + row.title);
     MakeFullScreenWindow(this);
-    SetVerticalGradient(this, QColor(0x40, 0x8A, 0xB3), Qt::white);
+    SetVerticalGradient(this, row.windowTop, row.windowBottom);
 
-    const int containerHeight = toolbarHeight + gap + row.recordHeight + gap + infoHeight;
+    // The toolbar stands above the card, or beside it.
+    const int above = row.toolbarAtSide ? 0 : toolbarHeight + gap;
+    const int beside = row.toolbarAtSide ? sideToolbarWidth + gap : 0;
+    const int containerHeight = above + row.recordHeight + gap + infoHeight;
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(containerWidth, containerHeight);
 
     auto *panComandi = new QWidget(panContainer);
     panComandi->setObjectName(QStringLiteral("panComandi"));
-    panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
     panComandi->setAttribute(Qt::WA_StyledBackground);
     panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
+    if (row.toolbarAtSide)
+        panComandi->setGeometry(0, 0, sideToolbarWidth, row.recordHeight);
+    else
+        panComandi->setGeometry(0, 0, containerWidth, toolbarHeight);
     lblPosizione = MakeSchedaToolbar(panComandi, row.commands, [this](const SchedaCommand &command) {
         return command.action ? command.action : familyAction(command.name);
-    }, [this](QWidget *command, const QString &hint) { setHint(command, hint); });
+    }, [this](QWidget *command, const QString &hint) { setHint(command, hint); }, row.toolbarAtSide);
 
     panRecord = new QFrame(panContainer);
     panRecord->setObjectName(QStringLiteral("panRecord"));
-    panRecord->setGeometry(0, toolbarHeight + gap, containerWidth, row.recordHeight);
+    panRecord->setGeometry(beside, above, containerWidth - beside, row.recordHeight);
     panRecord->setAttribute(Qt::WA_StyledBackground);
-    panRecord->setStyleSheet(QStringLiteral(
-        "#panRecord { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #E6EFF8);"
-        " border: 1px solid #9DB9D5; border-radius: 6px; }"));
+    const QString cardGround = row.cardColour.isValid()
+        ? row.cardColour.name()
+        : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #E6EFF8)");
+    panRecord->setStyleSheet(
+        QStringLiteral("#panRecord { background: %1; border: 1px solid #9DB9D5; border-radius: 6px; }").arg(cardGround));
 
     panInfo = new QLabel(row.readyText, panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -91,13 +101,23 @@ void TfrmScheda::build(SchedaMember member)
         lblFile->hide();
     }
 
+    const auto hint = [this](QWidget *widget, const QString &text) { setHint(widget, text); };
+    if (!row.sections.isEmpty()) {
+        sections = std::make_unique<SchedaSections>(panRecord, row.sections, row.sectionArea, hint, [this](int section) {
+            sections->show(section);
+            focusField(row.sections.at(section).firstField);
+        });
+    }
+    // Decorations are background: the mouse over them clears the status line.
+    for (const SchedaDecoration &decoration : std::as_const(row.decorations))
+        setHint(MakeSchedaDecoration(panelOf(decoration.panel), decoration), QString());
     if (row.makeCard)
         row.makeCard(panRecord);
     if (!row.attachmentKey.isEmpty()) {
         row.fields += attachmentSlotFields();
         TfrmAllegaCartella::RegisterLabels(row.attachmentKey, this);
     }
-    fieldSet = new FieldSet(panRecord, row.layout, [this](QWidget *control, const QString &hint) { setHint(control, hint); });
+    fieldSet = new FieldSet(panRecord, row.layout, hint);
     fieldSet->add(row.fields);
     fieldSet->wireEnterChains(row.enterChains, row.chainWraps);
     if (row.firstField.isEmpty())
@@ -108,6 +128,14 @@ void TfrmScheda::build(SchedaMember member)
     // Moving over the background clears the status line.
     for (QWidget *background : {static_cast<QWidget *>(this), panContainer, panRecord})
         setHint(background, QString());
+
+    if (row.makeStartPanel) {
+        panAvvio = new QWidget(this);
+        panAvvio->setObjectName(QStringLiteral("panAvvio"));
+        panAvvio->resize(panContainer->size());
+        row.makeStartPanel(panAvvio);
+        panContainer->hide();
+    }
 }
 
 std::function<void()> TfrmScheda::familyAction(const QString &command)
@@ -130,11 +158,16 @@ std::function<void()> TfrmScheda::familyAction(const QString &command)
     return {};
 }
 
+QWidget *TfrmScheda::panelOf(const QString &name) const
+{
+    QWidget *panel = name.isEmpty() ? panRecord : panRecord->findChild<QWidget *>(name);
+    Q_ASSERT_X(panel, qPrintable(name), "no such panel");
+    return panel;
+}
+
 void TfrmScheda::makeButton(const SchedaButton &entry)
 {
-    QWidget *panel = entry.panel.isEmpty() ? panRecord : panRecord->findChild<QWidget *>(entry.panel);
-    Q_ASSERT_X(panel, qPrintable(entry.panel), "no such panel");
-    auto *button = new ClickableLabel(panel);
+    auto *button = new ClickableLabel(panelOf(entry.panel));
     button->setObjectName(entry.name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(entry.geometry);
@@ -169,13 +202,30 @@ void TfrmScheda::setVisible(bool visible)
     const bool showing = visible && !isVisible();
     QWidget::setVisible(visible);
     if (showing && panRecord) {
+        if (panAvvio)
+            showStartPanel();
         if (row.startShown)
             row.startShown();
-        else
+        else if (!panAvvio)
             cmdNuovoClick();
         if (row.onShow)
             row.onShow();
     }
+}
+
+void TfrmScheda::showStartPanel()
+{
+    setWindowTitle(QStringLiteral(" Causaria - ") + row.title);
+    panContainer->hide();
+    panAvvio->show();
+}
+
+void TfrmScheda::openCard()
+{
+    Q_ASSERT(panAvvio);
+    panAvvio->hide();
+    panContainer->show();
+    cmdNuovoClick();
 }
 
 void TfrmScheda::resizeEvent(QResizeEvent *event)
@@ -183,12 +233,16 @@ void TfrmScheda::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (panContainer)
         CentreInWindow(panContainer);
+    if (panAvvio)
+        CentreInWindow(panAvvio);
 }
 
 void TfrmScheda::closeEvent(QCloseEvent *event)
 {
     if (row.onClose)
         row.onClose();
+    if (panAvvio)
+        showStartPanel();
     ReturnToLauncher(this);
     event->accept();
 }
@@ -228,6 +282,10 @@ void TfrmScheda::showRecord(const Record &record, int position)
 
 void TfrmScheda::focusField(const QString &control)
 {
+    if (sections) {
+        if (const int section = sections->sectionOf(fieldSet->control(control)); section >= 0)
+            sections->show(section);
+    }
     fieldSet->focus(control);
 }
 
@@ -303,9 +361,13 @@ void TfrmScheda::cmdSalvaClick()
     Record record = buffer ? *buffer : Record(*row.layout);
     subCompilaRecord(record);
     const ArchiveFile archive(archivePath(), *row.layout);
-    const int position = shownPosition();
-    if (position > 0) {
-        if (!archive.overwrite(position, record)) {
+    const QString shown = TrimText(lblPosizione->text());
+    if (!shown.isEmpty()) {
+        // A shown position is a card of the archive to overwrite: one that is not a number,
+        // or lies outside the archive, is refused there and nothing is written.
+        bool isNumber = false;
+        const int position = shown.toInt(&isNumber);
+        if (!isNumber || !archive.overwrite(position, record)) {
             ShowError(ArchiveFailureMessage());
             return;
         }
@@ -330,8 +392,12 @@ void TfrmScheda::cmdDuplicaClick()
         ShowWarning(duplicateRefused);
         return;
     }
-    fieldSet->duplicate();
     lblPosizione->clear();
+    // The copy's archive is opened (and made when missing) before the card changes; when
+    // it cannot be, the card stays as it is, a new card.
+    if (row.duplicateOpensArchive && !recordCount())
+        return;
+    fieldSet->duplicate();
     focusField(row.firstField);
     ShowInformation(duplicated);
 }

@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
+class SchedaSections;
 
 // The archive window: one long-lived, full-screen window per archive showing one record
 // (a card) at a time, with a toolbar of picture commands, the card's position, a status
@@ -22,9 +24,12 @@ class TfrmScheda : public QWidget
 public:
     ~TfrmScheda() override;
 
-    // Showing the window from hidden starts a blank new card, or the member's own start
-    // (a restore from the task bar is not a show and keeps what was typed).
+    // Showing the window from hidden starts a blank new card, or the start panel, or the
+    // member's own start (a restore from the task bar is not a show and keeps what was
+    // typed).
     void setVisible(bool visible) override;
+    // A window with a start panel: the card takes its place, on a blank new card.
+    void openCard();
 
     // The record buffer into the controls, and the controls into a record.
     void subMostraRecord(const Record &record);
@@ -62,6 +67,7 @@ public:
     void openYear(const QString &year);
 
     QWidget *panContainer = nullptr;
+    QWidget *panAvvio = nullptr; // the member's start panel, if it has one
     QWidget *panRecord = nullptr;
     QLabel *panInfo = nullptr;
     QLabel *lblPosizione = nullptr;
@@ -75,6 +81,7 @@ protected:
     // A required field: false, after the warning and with the focus on the field, when
     // its trimmed text is empty.
     bool requireText(const QString &control, const QString &message);
+    // Gives a field the focus and its highlight, showing its section first.
     void focusField(const QString &control);
     // Writes the hint of a control into panInfo while the mouse moves over it.
     void setHint(QWidget *widget, const QString &hint);
@@ -86,9 +93,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The start panel in place of the card, under the window's own caption.
+    void showStartPanel();
     // The family's own action of a command; none for a command the member acts on.
     std::function<void()> familyAction(const QString &command);
     void makeButton(const SchedaButton &entry);
+    QWidget *panelOf(const QString &name) const; // a panel in panRecord; empty: panRecord
 
     // The archive steps of the commands; each reports its own failure.
     std::optional<int> recordCount() const;
@@ -97,6 +107,7 @@ private:
 
     SchedaMember row;
     FieldSet *fieldSet = nullptr;
+    std::unique_ptr<SchedaSections> sections;
     QHash<QObject *, QString> hints;
     std::optional<Record> buffer;
 };

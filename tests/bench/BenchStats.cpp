@@ -41,13 +41,18 @@ long StatusKiB(const char *key)
 
 } // namespace
 
-Figure Measure(const std::function<void()> &action, const std::function<void()> &baseline, int runs)
+Figure Measure(const std::function<void()> &action, const std::function<void()> &baseline, int runs,
+               const std::function<void()> &prepare)
 {
+    if (prepare)
+        prepare();
     action();
     if (baseline)
         baseline();
     std::vector<double> times, ratios;
     for (int i = 0; i < std::max(runs, 5); ++i) {
+        if (prepare)
+            prepare();
         const double t = TimeMs(action);
         times.push_back(t);
         if (baseline) {

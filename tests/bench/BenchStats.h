@@ -19,8 +19,10 @@ struct Figure
 };
 
 // Times action (and, when given, baseline right after it) once to warm up, then runs times.
+// prepare, when given, runs untimed before each action (a blank card before a load, so that
+// every load changes what the window shows; a fresh dialog, whose search page is gone once used).
 Figure Measure(const std::function<void()> &action, const std::function<void()> &baseline = {},
-               int runs = 5);
+               int runs = 5, const std::function<void()> &prepare = {});
 
 // Prints one line: name, median, spread and, when there is a baseline, the median ratio
 // with the baseline's name.

@@ -1,7 +1,10 @@
 // Writes an archive of 100 000 client records in a temporary folder, then counts and
 // scans it, searches it as the client search does, and prints records per second
 // beside the time to read the file raw.
+#include "bench_caselists.h"
+#include "bench_deadlines.h"
 #include "bench_save.h"
+#include "bench_cases.h"
 #include "bench_services.h"
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
@@ -47,6 +50,9 @@ int main(int argc, char **argv)
     // "causaria_bench save": only one Save, with and without the synchronisation.
     if (argc == 2 && qstrcmp(argv[1], "save") == 0)
         return TimeSave(10000) ? 0 : 1;
+    // "causaria_bench cases": only the case window on 10 000 cases.
+    if (argc == 2 && qstrcmp(argv[1], "cases") == 0)
+        return TimeCaseWindow(10000) ? 0 : 1;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -170,8 +176,8 @@ int main(int argc, char **argv)
             return 1;
     }
     std::printf("\n");
-    if (!TimeSave(10000))
+    if (!TimeSave(10000) || !TimeCaseWindow(10000) || !TimeCaseLists(10000) || !TimeServices(50000))
         return 1;
     std::printf("\n");
-    return TimeServices(50000) ? 0 : 1;
+    return TimeDueCheck(50000) ? 0 : 1;
 }

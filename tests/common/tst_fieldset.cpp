@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -106,6 +107,73 @@ private slots:
         QCOMPARE(fields.text("panTipo"), QString());
         for (QRadioButton *button : query.window.findChildren<QRadioButton *>())
             QVERIFY(!button->isChecked());
+    }
+
+    // A required choice sends the focus to it: to the checked button, or the first when none
+    // is, never to the panel, which takes no keys; another field's highlight goes out.
+    void focusOnARadioChoiceGoesToItsButton()
+    {
+        TestEnvironment env;
+        Query query;
+        FieldSet &fields = *query.fields;
+        fields.focus("txtMese");
+        QVERIFY(child<QWidget>(&query.window, "effMese")->isVisible());
+        fields.focus("panTipo");
+        QCOMPARE(query.focused(), QStringLiteral("optEntrata"));
+        QVERIFY(!child<QWidget>(&query.window, "effMese")->isVisible());
+        fields.setText("panTipo", "Interna");
+        fields.focus("panTipo");
+        QCOMPARE(query.focused(), QStringLiteral("optInterna"));
+    }
+
+    // The card may draw a choice's panel with its pictures first: the buttons then stand
+    // in that panel, where the row places them.
+    void radioChoiceTakesThePanelTheCardDrew()
+    {
+        TestEnvironment env;
+        QWidget window;
+        auto *drawn = new QWidget(&window);
+        drawn->setObjectName("panTipo");
+        drawn->setGeometry(10, 10, 250, 150);
+        auto *title = new QLabel("Tipologia", drawn);
+        FieldSet fields(&window);
+        fields.add({.field = "Tipologia", .control = "panTipo", .kind = FieldKind::Radio,
+                    .geometry = QRect(100, 30, 140, 90), .choices = {"In entrata", "In uscita"},
+                    .choiceControls = {"optEntrata", "optUscita"}});
+        QCOMPARE(window.findChildren<QWidget *>("panTipo").size(), 1);
+        QCOMPARE(fields.control("panTipo"), drawn);
+        auto *uscita = child<QRadioButton>(&window, "optUscita");
+        QCOMPARE(uscita->parentWidget(), drawn);
+        QCOMPARE(uscita->geometry(), QRect(100, 75, 140, 45));
+        uscita->setChecked(true);
+        QCOMPARE(fields.text("panTipo"), QStringLiteral("In uscita"));
+        fields.blank();
+        QCOMPARE(fields.text("panTipo"), QString());
+        QCOMPARE(title->parentWidget(), drawn);
+    }
+
+    // Only digits get in, by keyboard or paste, up to the limit; a longer text put there
+    // (a record, a settings file) is neither cut nor locked.
+    void digitsFieldKeepsALongerTextAndRefusesPastedNonDigits()
+    {
+        TestEnvironment env;
+        Query query;
+        auto *year = child<QLineEdit>(&query.window, "txtAnno");
+        query.fields->setText("txtAnno", "12,345");
+        QCOMPARE(year->text(), QStringLiteral("12,345"));
+        year->setFocus();
+        year->setCursorPosition(3);
+        QTest::keyClick(year, Qt::Key_Backspace);
+        QCOMPARE(year->text(), QStringLiteral("12345"));
+        QTest::keyClick(year, Qt::Key_9);
+        QCOMPARE(year->text(), QStringLiteral("12345"));
+        year->clear();
+        QApplication::clipboard()->setText("20x");
+        year->paste();
+        QCOMPARE(year->text(), QString());
+        QApplication::clipboard()->setText("2026");
+        year->paste();
+        QCOMPARE(year->text(), QStringLiteral("2026"));
     }
 
     void digitsFieldTakesDigitsUpToItsLimitAndEnterFollowsTheChains()

@@ -12,6 +12,10 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 TestEnvironment::TestEnvironment()
 {
@@ -70,6 +74,29 @@ FileSizeLimit::~FileSizeLimit()
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(previous);
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+bool MakeUnreadableFile(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    bool bound = false;
+    if (name.size() < qsizetype(sizeof address.sun_path)) {
+        qstrcpy(address.sun_path, name.constData());
+        bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ::close(fd);
+    return bound;
+}
+
+bool IsUnreadableFile(const QString &path)
+{
+    struct stat info{};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
 QStringList ListedLines(QWidget *dialog)

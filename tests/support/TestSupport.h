@@ -48,6 +48,13 @@ private:
     long long previous;
 };
 
+// Puts a socket at path: a file that exists and cannot be opened for reading, even by
+// root (who ignores permissions), yet that a rename could replace. For the handlers that
+// must never write back what they could not read. False when it cannot be made.
+bool MakeUnreadableFile(const QString &path);
+// Whether path still holds that socket.
+bool IsUnreadableFile(const QString &path);
+
 // The lines of a search dialog's or list window's lstRecords, in the order shown.
 QStringList ListedLines(QWidget *dialog);
 
