@@ -47,8 +47,8 @@ QList<SchedaField> PeriodEnd(const QString &end, const QString &group)
          .maxLength = 9, .choices = ItalianMonthNames(), .panel = group,
          // Only picked from the list: no key but Enter, which moves on, reaches it.
          .keyPasses = [](const QKeyEvent &) { return false; }, .pickMatch = PickMatch::FoldedAZ},
-        {.field = "Anno" + end, .control = "lblAnno" + end, .kind = K::Label, .geometry = QRect(278, 52, 80, 28),
-         .keptOnNew = true, .panel = group},
+        {.field = "Anno" + end, .control = "lblAnno" + end, .kind = K::Label, .caption = "ANNO",
+         .geometry = QRect(278, 52, 80, 28), .keptOnNew = true, .panel = group},
     };
 }
 
@@ -126,12 +126,6 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
     fieldSet = new FieldSet(panContainer);
     fieldSet->add(QueryFields());
     txtAnno = qobject_cast<QLineEdit *>(fieldSet->control(QStringLiteral("txtAnno")));
-    for (const char *year : {"lblAnnoInizio", "lblAnnoFine"}) {
-        auto *label = qobject_cast<QLabel *>(fieldSet->control(QString::fromLatin1(year)));
-        label->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
-        label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        label->setText(QStringLiteral("ANNO"));
-    }
     // Any change of the year, typed, pasted or set, shows beside both dates at once.
     connect(txtAnno, &QLineEdit::textChanged, this, [this](const QString &year) {
         fieldSet->setText(QStringLiteral("lblAnnoInizio"), TrimText(year));
