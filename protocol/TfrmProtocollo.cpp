@@ -3,13 +3,18 @@
 #include "common/help/HelpTopics.h"
 #include "common/fields/YearField.h"
 #include "common/platform/Messages.h"
+#include "common/platform/Modal.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/WindowLook.h"
 #include "protocol/ProtocolloHelp.h"
 #include "protocol/ProtocolNumbering.h"
 #include "protocol/ProtocolSettings.h"
 #include "protocol/SchedaProtocollo.h"
+#include "protocol/TfrmExpProtocollo.h"
 #include "protocol/TfrmNumerazione.h"
+#include "protocol/TfrmRiepProtocollo.h"
+#include "protocol/TfrmStampaProtocollo.h"
+#include "protocol/TfrmTrovaProtocollo.h"
 
 #include <QLabel>
 
@@ -94,13 +99,13 @@ TfrmProtocollo::TfrmProtocollo(QWidget *parent) : TfrmScheda(parent)
     protocol.commands = {
         {"cmdNuovo", {}, [this] { cmdNuovoClick(); }},
         {"cmdSalva"},
-        {"cmdTrova"},
+        {"cmdTrova", {}, [this] { cmdTrovaClick(); }},
         {"cmdRiepilogo", QStringLiteral("Visualizza il riepilogo dei documenti protocollati in un intervallo di tempo."),
-         {}, QStringLiteral("Riepilogo")},
+         [this] { cmdRiepilogoClick(); }, QStringLiteral("Riepilogo")},
         {"|"},
         {"cmdFile"},
         {"|"},
-        {"cmdStampa"},
+        {"cmdStampa", {}, [this] { cmdStampaClick(); }},
         {"|"},
         {"cmdPrimo"},
         {"cmdIndietro"},
@@ -108,7 +113,7 @@ TfrmProtocollo::TfrmProtocollo(QWidget *parent) : TfrmScheda(parent)
         {"cmdAvanti"},
         {"cmdUltimo"},
         {"|"},
-        {"cmdEsporta"},
+        {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
         {"cmdNumerazione", QStringLiteral("Imposta il numero iniziale per la numerazione del protocollo."),
          [this] { cmdNumerazioneClick(); }, QStringLiteral("Numeri")},
         {"|"},
@@ -132,6 +137,10 @@ TfrmProtocollo::TfrmProtocollo(QWidget *parent) : TfrmScheda(parent)
     build(std::move(protocol));
     // The post-type panel is a section too: the mouse over it clears the status line.
     setHint(fields().control(QStringLiteral("panTipo")), QString());
+
+    // An entry chosen in the search shows here with its position.
+    ProtocolImportKeys().Register(protocolKey, this,
+                                  [this](const FoundRecord &found) { showRecord(found.record, found.position); });
 }
 
 namespace {
@@ -217,4 +226,27 @@ void TfrmProtocollo::cmdNuovoClick()
 void TfrmProtocollo::cmdNumerazioneClick()
 {
     TfrmNumerazione::Run(this, protocolKey);
+}
+
+void TfrmProtocollo::cmdTrovaClick()
+{
+    TfrmTrovaProtocollo::Trova(this, archivePath(), protocolKey);
+}
+
+void TfrmProtocollo::cmdRiepilogoClick()
+{
+    TfrmRiepProtocollo window(this, archivePath());
+    ExecModal(window);
+}
+
+void TfrmProtocollo::cmdEsportaClick()
+{
+    TfrmExpProtocollo window(this, archivePath());
+    ExecModal(window);
+}
+
+void TfrmProtocollo::cmdStampaClick()
+{
+    // The card as it stands on screen, saved or not.
+    TfrmStampaProtocollo::Open(this, fields().reader());
 }

@@ -17,6 +17,12 @@ public:
     // ask for it.
     void cmdNuovoClick();
     void cmdNumerazioneClick();
+    // The search, the period summary, the export and the sheet, each over the open year
+    // or the card as it stands.
+    void cmdTrovaClick();
+    void cmdRiepilogoClick();
+    void cmdEsportaClick();
+    void cmdStampaClick();
 
 private:
     void formShow();

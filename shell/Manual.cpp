@@ -7,6 +7,8 @@
 #include "common/help/HelpTopics.h"
 #include "deadlines/TfrmScadenzario.h"
 #include "protocol/ProtocolloHelp.h"
+#include "protocol/TfrmExpProtocollo.h"
+#include "protocol/TfrmRiepProtocollo.h"
 #include "services/ServiceListHelp.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
@@ -34,6 +36,8 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::RiepCosti, RiepCostiHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
         {HelpTopic::Protocollo, ProtocolloHelpText()},
+        {HelpTopic::RiepProtocollo, RiepProtocolloHelpText()},
+        {HelpTopic::ExpProtocollo, ExpProtocolloHelpText()},
     };
 }
 

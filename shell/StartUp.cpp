@@ -10,6 +10,7 @@
 #include "services/TfrmMenuRiepCosti.h"
 #include "services/TfrmMenuServizi.h"
 #include "services/TfrmServizi.h"
+#include "shell/LongLivedWindows.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
@@ -19,6 +20,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <optional>
 
 namespace {
 
@@ -43,7 +46,87 @@ void loadQtTranslations()
         delete translator;
 }
 
+LongLivedWindows *windows = nullptr;
+
+// The windows live as long as the program: they go when the event loop ends, or else
+// with the application object.
+void deleteLongLivedWindows()
+{
+    SetLauncher({});
+    delete windows;
+    windows = nullptr;
+}
+
+// Makes a window into its instance pointer, which goes back to nullptr with the window.
+template <typename Window>
+LongLivedWindows::Maker instanceOf(Window *&instance)
+{
+    return [&instance] {
+        instance = new Window;
+        QObject::connect(instance, &QObject::destroyed, [&instance] { instance = nullptr; });
+        return instance;
+    };
+}
+
+// A year chooser into its instance pointer, leading to its register's window and, when
+// it has a command of its own, to that command's window.
+template <typename Chooser>
+LongLivedWindows::Maker chooserOf(Chooser *&instance, const QString &registerWindow,
+                                  const QString &commandWindow = QString())
+{
+    return [&instance, registerWindow, commandWindow] {
+        instanceOf(instance)();
+        instance->setArchiveWindow(static_cast<TfrmScheda *>(LongLivedWindow(registerWindow)));
+        if (!commandWindow.isEmpty())
+            instance->setCommandWindow(LongLivedWindow(commandWindow));
+        return instance;
+    };
+}
+
+WindowSource named(const QString &objectName)
+{
+    return [objectName] { return LongLivedWindow(objectName); };
+}
+
+// The windows the launcher's tiles show, and the registers their year choosers lead to:
+// a new window is a row here.
+struct ArchiveWindow {
+    std::optional<TfrmAvvio::Tile> tile;
+    QString name;
+    LongLivedWindows::Maker maker;
+};
+
+QList<ArchiveWindow> archiveWindows()
+{
+    using Tile = TfrmAvvio::Tile;
+    return {
+        {Tile::Clienti, QStringLiteral("frmAnagrafica"), instanceOf(frmAnagrafica)},
+        {Tile::Tariffario, QStringLiteral("frmTariffario"), instanceOf(frmTariffario)},
+        {Tile::Pratiche, QStringLiteral("frmPratiche"), instanceOf(frmPratiche)},
+        {Tile::Scadenze, QStringLiteral("frmScadenzario"), instanceOf(frmScadenzario)},
+        {Tile::Registro, QStringLiteral("frmMenuServizi"),
+         chooserOf(frmMenuServizi, QStringLiteral("frmServizi"), QStringLiteral("frmMenuRiepCosti"))},
+        {std::nullopt, QStringLiteral("frmServizi"), instanceOf(frmServizi)},
+        {Tile::Protocollo, QStringLiteral("frmMenuProtocollo"),
+         chooserOf(frmMenuProtocollo, QStringLiteral("frmProtocollo"))},
+        {std::nullopt, QStringLiteral("frmProtocollo"), instanceOf(frmProtocollo)},
+        // The fee summary query, reached from the service register's chooser.
+        {std::nullopt, QStringLiteral("frmMenuRiepCosti"), instanceOf(frmMenuRiepCosti)},
+    };
+}
+
 } // namespace
+
+QWidget *LongLivedWindow(const QString &objectName)
+{
+    return windows ? windows->window(objectName) : nullptr;
+}
+
+void MakeEveryLongLivedWindow()
+{
+    if (windows)
+        windows->makeAll();
+}
 
 void createLongLivedWindows()
 {
@@ -53,68 +136,46 @@ void createLongLivedWindows()
     // through its exit commands.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    auto *frmPassword = new TfrmPassword;
-    frmAvvio = new TfrmAvvio;
-    auto *frmCambiaPassword = new TfrmCambiaPassword;
+    deleteLongLivedWindows();
+    windows = new LongLivedWindows;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, deleteLongLivedWindows);
+    qAddPostRoutine(deleteLongLivedWindows);
 
-    frmPassword->setLauncher(frmAvvio);
-    frmPassword->setChangeWindow(frmCambiaPassword);
-    frmCambiaPassword->setLoginWindow(frmPassword);
-    SetLauncher([] { ShowLongLivedWindow(frmAvvio); });
-
-    frmAnagrafica = new TfrmAnagrafica;
-    frmAvvio->setTileWindow(TfrmAvvio::Tile::Clienti, frmAnagrafica);
-    frmTariffario = new TfrmTariffario;
-    frmAvvio->setTileWindow(TfrmAvvio::Tile::Tariffario, frmTariffario);
-    frmPratiche = new TfrmPratiche;
-    frmAvvio->setTileWindow(TfrmAvvio::Tile::Pratiche, frmPratiche);
-    frmScadenzario = new TfrmScadenzario;
-    frmAvvio->setTileWindow(TfrmAvvio::Tile::Scadenze, frmScadenzario);
-
-    // The register's tile shows its year chooser, which leads to the register's window.
-    frmMenuServizi = new TfrmMenuServizi;
-    frmServizi = new TfrmServizi;
-    frmMenuServizi->setArchiveWindow(frmServizi);
-    frmAvvio->setTileWindow(TfrmAvvio::Tile::Registro, frmMenuServizi);
-
-    // The protocol tile shows the register's year chooser, which leads to the register.
-    frmMenuProtocollo = new TfrmMenuProtocollo;
-    frmProtocollo = new TfrmProtocollo;
-    frmMenuProtocollo->setArchiveWindow(frmProtocollo);
-    frmAvvio->setTileWindow(TfrmAvvio::Tile::Protocollo, frmMenuProtocollo);
-
-    // Last, the fee summary query: the service chooser's fee summary command leads to it,
-    // and it returns to the launcher.
-    frmMenuRiepCosti = new TfrmMenuRiepCosti;
-    frmMenuServizi->setCommandWindow(frmMenuRiepCosti);
-
-    // The windows live as long as the program.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [=] {
-        SetLauncher({});
-        delete frmMenuRiepCosti;
-        frmMenuRiepCosti = nullptr;
-        delete frmScadenzario;
-        frmScadenzario = nullptr;
-        delete frmServizi;
-        frmServizi = nullptr;
-        delete frmMenuServizi;
-        frmMenuServizi = nullptr;
-        delete frmTariffario;
-        frmTariffario = nullptr;
-        delete frmPratiche;
-        frmPratiche = nullptr;
-        delete frmAnagrafica;
-        frmAnagrafica = nullptr;
-        delete frmProtocollo;
-        frmProtocollo = nullptr;
-        delete frmMenuProtocollo;
-        frmMenuProtocollo = nullptr;
-        delete frmCambiaPassword;
-        delete frmAvvio;
-        frmAvvio = nullptr;
-        delete frmPassword;
+    const QString login = QStringLiteral("frmPassword");
+    const QString launcher = QStringLiteral("frmAvvio");
+    windows->add(login, [] {
+        auto *frmPassword = new TfrmPassword;
+        // Whatever the user does after the login finds every window made.
+        frmPassword->setLauncher([] {
+            MakeEveryLongLivedWindow();
+            return LongLivedWindow(QStringLiteral("frmAvvio"));
+        });
+        frmPassword->setChangeWindow(named(QStringLiteral("frmCambiaPassword")));
+        return frmPassword;
+    });
+    windows->add(launcher, [] {
+        instanceOf(frmAvvio)();
+        for (const ArchiveWindow &window : archiveWindows()) {
+            if (window.tile)
+                frmAvvio->setTileWindow(*window.tile, named(window.name));
+        }
+        return frmAvvio;
+    });
+    windows->add(QStringLiteral("frmCambiaPassword"), [] {
+        auto *frmCambiaPassword = new TfrmCambiaPassword;
+        frmCambiaPassword->setLoginWindow(static_cast<TfrmPassword *>(LongLivedWindow(QStringLiteral("frmPassword"))));
+        return frmCambiaPassword;
+    });
+    for (const ArchiveWindow &window : archiveWindows())
+        windows->add(window.name, window.maker);
+    SetLauncher([launcher] {
+        if (QWidget *window = LongLivedWindow(launcher))
+            ShowLongLivedWindow(window);
     });
 
+    // Only the login is made before it is painted.
+    QWidget *frmPassword = windows->window(login);
+    windows->makeAfterFirstPaintOf(frmPassword);
     frmPassword->show();
     // The first window takes the keyboard, with no window manager to hand it over either.
     frmPassword->activateWindow();

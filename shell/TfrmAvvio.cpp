@@ -74,14 +74,15 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     }
 }
 
-void TfrmAvvio::setTileWindow(Tile tile, QWidget *window)
+void TfrmAvvio::setTileWindow(Tile tile, WindowSource window)
 {
-    tileWindows[static_cast<size_t>(tile)] = window;
+    tileWindows[static_cast<size_t>(tile)] = std::move(window);
 }
 
 QWidget *TfrmAvvio::tileWindow(Tile tile) const
 {
-    return tileWindows[static_cast<size_t>(tile)];
+    const WindowSource &source = tileWindows[static_cast<size_t>(tile)];
+    return source ? source() : nullptr;
 }
 
 void TfrmAvvio::showTile(Tile tile)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPointer>
+#include "common/widgets/WindowLook.h"
+
 #include <QWidget>
 
 #include <array>
@@ -17,8 +18,10 @@ public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
 
     // The window a tile shows (for the service and protocol registers, their year
-    // chooser). A tile without one does nothing and the launcher stays shown.
-    void setTileWindow(Tile tile, QWidget *window);
+    // chooser), asked for when the tile is clicked. A tile without one does nothing and
+    // the launcher stays shown.
+    void setTileWindow(Tile tile, WindowSource window);
+    void setTileWindow(Tile tile, QWidget *window) { setTileWindow(tile, ExistingWindow(window)); }
     QWidget *tileWindow(Tile tile) const;
 
 protected:
@@ -41,7 +44,7 @@ private:
     void showTile(Tile tile);
 
     QWidget *panContainer;
-    std::array<QPointer<QWidget>, TileCount> tileWindows;
+    std::array<WindowSource, TileCount> tileWindows;
 };
 
 // The launcher's one instance, created at start-up.

@@ -59,14 +59,14 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     txtPassword->setFocus();
 }
 
-void TfrmPassword::setLauncher(QWidget *window)
+void TfrmPassword::setLauncher(WindowSource window)
 {
-    launcher = window;
+    launcher = std::move(window);
 }
 
-void TfrmPassword::setChangeWindow(QWidget *window)
+void TfrmPassword::setChangeWindow(WindowSource window)
 {
-    changeWindow = window;
+    changeWindow = std::move(window);
 }
 
 void TfrmPassword::showEvent(QShowEvent *event)
@@ -100,8 +100,8 @@ void TfrmPassword::cmdOKClick()
     lblMemory->setText(*stored);
     // An empty stored password (file or key missing) matches nothing.
     if (!stored->isEmpty() && *stored == PasswordCandidate(txtPassword->text())) {
-        if (launcher) {
-            launcher->show();
+        if (QWidget *window = launcher ? launcher() : nullptr) {
+            window->show();
             hide();
         }
         return;
@@ -119,8 +119,9 @@ void TfrmPassword::cmdEsciClick()
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    if (!changeWindow)
+    QWidget *window = changeWindow ? changeWindow() : nullptr;
+    if (!window)
         return;
-    changeWindow->show();
+    window->show();
     hide();
 }

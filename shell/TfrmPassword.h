@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widgets/WindowLook.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,9 +16,12 @@ class TfrmPassword : public QWidget
 public:
     explicit TfrmPassword(QWidget *parent = nullptr);
 
-    // The window shown after a correct password, and the change-password window.
-    void setLauncher(QWidget *launcher);
-    void setChangeWindow(QWidget *changeWindow);
+    // The window shown after a correct password, and the change-password window: asked
+    // for when they are to be shown, so that they need not exist before the login does.
+    void setLauncher(WindowSource launcher);
+    void setChangeWindow(WindowSource changeWindow);
+    void setLauncher(QWidget *window) { setLauncher(ExistingWindow(window)); }
+    void setChangeWindow(QWidget *window) { setChangeWindow(ExistingWindow(window)); }
 
     QLineEdit *txtPassword;
     QLabel *lblMemory;
@@ -36,6 +41,6 @@ protected:
 private:
     void txtPasswordChange();
 
-    QWidget *launcher = nullptr;
-    QWidget *changeWindow = nullptr;
+    WindowSource launcher;
+    WindowSource changeWindow;
 };

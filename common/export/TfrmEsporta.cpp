@@ -137,6 +137,15 @@ void TfrmEsporta::addHint(QWidget *control, const QString &hint)
     hints->add(control, hint);
 }
 
+void TfrmEsporta::addBandControl(QWidget *control, const QString &hint, int gap)
+{
+    control->setParent(commandParent);
+    control->move(nextCommandX + gap, (BandHeight - control->height()) / 2);
+    control->show();
+    hints->add(control, hint);
+    nextCommandX += gap + control->width() + 8;
+}
+
 int TfrmEsporta::columnIndex(const QString &name) const
 {
     if (name == QLatin1String("colNum"))

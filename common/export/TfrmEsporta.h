@@ -32,7 +32,7 @@ struct EsportaMember {
     QSize size{862, 560};
     bool fillOnShow = true;
     // The member's own controls, added once the family's are made (addCommand puts a
-    // command after the family's three).
+    // command after the family's three, addBandControl any other control there).
     std::function<void(TfrmEsporta &window)> extraControls = {};
 };
 
@@ -60,6 +60,9 @@ public:
                                std::function<void()> action);
     // A hint in panInfo for a control of the member's own (empty: clears it).
     void addHint(QWidget *control, const QString &hint);
+    // A control of the member's own (a caption, a field) put in the command band after
+    // what is there, gap pixels further on, centred in the band's height, with its hint.
+    void addBandControl(QWidget *control, const QString &hint, int gap = 0);
 
     QTableWidget *grdRecords;
     ClickableLabel *cmdEsporta;

@@ -3,124 +3,24 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Messages.h"
 #include "common/platform/Modal.h"
+#include "common/print/PagePainter.h"
+#include "common/print/ParallelPdf.h"
+#include "common/print/ReportText.h"
+#include "common/widgets/WaitCursor.h"
 #include "common/records/ValueTexts.h"
 
-#include <QFontMetricsF>
-#include <QHash>
-#include <QImage>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSvgRenderer>
 
 #include <algorithm>
-#include <iterator>
-#include <optional>
 
 namespace report {
 
 namespace {
 
-// Painting and measuring happen in hundredths of a millimetre, so that a font's pixel
-// size is device independent and text measured while preparing fits when printed.
-constexpr double Hundredths = 100.0;
-// The gap a memo leaves on either side of its text: 2 units.
-constexpr double GapXMm = 2.0 / UnitsPerMm;
 constexpr double Slack = 1e-6;
 
 PrinterChooser testChooser;
-
-QFont fontFor(const TextStyle &style)
-{
-    QFont font(style.family);
-    font.setPixelSize(std::max(1, int(style.points * 25.4 / 72.0 * Hundredths + 0.5)));
-    font.setBold(style.bold);
-    font.setKerning(false);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    if (style.family == QLatin1String("Courier New"))
-        font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
-
-// Cuts texts of one style at one width: the longest beginning that fits. A list memo
-// cuts thousands of lines alike, so the font is made once, and the cut is guessed
-// from the sum of each character's own advance (remembered per character) and then
-// confirmed by measuring the guess and one character more. Only when the guess is
-// wrong does it halve the line measuring each half, which is what it always gives.
-class TextCutter
-{
-public:
-    TextCutter(const TextStyle &style, double widthMm) : metrics(fontFor(style)), width(widthMm * Hundredths)
-    {
-        std::fill(std::begin(latin), std::end(latin), -1.0);
-    }
-
-    QString cut(const QString &text)
-    {
-        const std::optional<qsizetype> guess = guessedCut(text);
-        if (!guess) // a text the guess cannot serve
-            return halvedCut(text);
-        if (*guess == text.size())
-            return fits(text) ? text : halvedCut(text);
-        // The advance only grows with the text: a beginning that fits followed by one
-        // that does not is the one cut there is.
-        if ((*guess == 0 || fits(text.left(*guess))) && !fits(text.left(*guess + 1)))
-            return text.left(*guess);
-        return halvedCut(text);
-    }
-
-private:
-    bool fits(const QString &text) const { return metrics.horizontalAdvance(text) <= width; }
-
-    QString halvedCut(const QString &text) const
-    {
-        if (fits(text))
-            return text;
-        qsizetype fitting = 0;
-        qsizetype tooLong = text.size();
-        while (tooLong - fitting > 1) {
-            const qsizetype middle = (fitting + tooLong) / 2;
-            if (fits(text.left(middle)))
-                fitting = middle;
-            else
-                tooLong = middle;
-        }
-        return text.left(fitting);
-    }
-
-    // The length whose characters' advances add up to the width, or nothing for a text
-    // whose width need not be such a sum (tabs and other controls, surrogates,
-    // combining and joining marks): only Latin letters and the code page's others.
-    std::optional<qsizetype> guessedCut(const QString &text)
-    {
-        double sum = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c >= 0x20 && c < Latin) {
-                if (latin[c] < 0)
-                    latin[c] = metrics.horizontalAdvance(QChar(c));
-                sum += latin[c];
-            } else if ((c >= 0x2013 && c <= 0x203A) || c == 0x20AC || c == 0x2122) {
-                auto known = others.constFind(c);
-                if (known == others.constEnd())
-                    known = others.insert(c, metrics.horizontalAdvance(QChar(c)));
-                sum += *known;
-            } else {
-                return std::nullopt;
-            }
-            if (sum > width)
-                return i;
-        }
-        return text.size();
-    }
-
-    static constexpr char16_t Latin = 0x300; // up to the combining marks
-    QFontMetricsF metrics;
-    double width;
-    // The advances of the characters measured so far; -1 while unknown.
-    double latin[Latin];
-    QHash<char16_t, double> others;
-};
 
 QString expandDate(const QString &text)
 {
@@ -158,7 +58,7 @@ QList<Piece> piecesOf(const QList<ReportObject> &objects)
         if (object.kind != ObjectKind::Memo || object.lineSpacing <= 0) {
             PreparedItem item = itemFor(object, object.rect);
             if (object.kind == ObjectKind::Memo) {
-                const QRectF inner = object.rect.adjusted(GapXMm, 0, -GapXMm, 0);
+                const QRectF inner = object.rect.adjusted(MemoGapMm, 0, -MemoGapMm, 0);
                 item.text = CutToWidth(oneLine(object), object.style, inner.width());
             }
             pieces.append({object.rect.top(), object.rect.bottom(), {item}});
@@ -172,7 +72,7 @@ QList<Piece> piecesOf(const QList<ReportObject> &objects)
         // Lines below the memo's height are cut, as is text past its right edge.
         const double pitch = object.lineSpacing / UnitsPerMm;
         const QStringList &lines = object.textLines();
-        TextCutter cutter(object.style, object.rect.width() - 2 * GapXMm);
+        TextCutter cutter(object.style, object.rect.width() - 2 * MemoGapMm);
         for (int i = 0; i < lines.size(); ++i) {
             const double top = object.rect.top() + i * pitch;
             if (top + pitch > object.rect.bottom() + Slack)
@@ -241,76 +141,6 @@ QList<PreparedPage> layOut(const ReportPage &source)
         y = std::min(pageHeight, start + height - consumed);
     }
     return pages;
-}
-
-// The fonts of a print: one per style, made when the style is first painted, as a page
-// of a list paints the same style on every line.
-class PrintFonts
-{
-public:
-    const QFont &of(const TextStyle &style)
-    {
-        for (const auto &[made, font] : fonts) {
-            if (made.family == style.family && made.points == style.points && made.bold == style.bold)
-                return font;
-        }
-        fonts.append({style, fontFor(style)});
-        return fonts.last().second;
-    }
-
-private:
-    QList<std::pair<TextStyle, QFont>> fonts;
-};
-
-void drawItem(QPainter &painter, const PreparedItem &item, PrintFonts &fonts)
-{
-    const QRectF rect(item.rect.left() * Hundredths, item.rect.top() * Hundredths,
-                      item.rect.width() * Hundredths, item.rect.height() * Hundredths);
-    const QPen pen(Qt::black, 0.26 * Hundredths);
-    switch (item.kind) {
-    case ObjectKind::Line:
-        painter.setPen(pen);
-        painter.drawLine(rect.topLeft(), rect.bottomRight());
-        return;
-    case ObjectKind::Picture:
-        if (item.picture.endsWith(QLatin1String(".svg"))) {
-            QSvgRenderer renderer(item.picture);
-            QSizeF size = renderer.defaultSize();
-            size.scale(rect.size(), Qt::KeepAspectRatio);
-            QRectF target(QPointF(), size);
-            target.moveCenter(rect.center());
-            renderer.render(&painter, target);
-        } else {
-            const QImage image(item.picture);
-            QSizeF size = image.size();
-            size.scale(rect.size(), Qt::KeepAspectRatio);
-            QRectF target(QPointF(), size);
-            target.moveCenter(rect.center());
-            painter.drawImage(target, image);
-        }
-        return;
-    case ObjectKind::Rectangle:
-    case ObjectKind::Memo:
-        if (item.fill.isValid())
-            painter.fillRect(rect, item.fill);
-        if (item.frame) {
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(rect);
-        }
-        if (item.kind == ObjectKind::Memo && !item.text.isEmpty()) {
-            painter.setFont(fonts.of(item.style));
-            painter.setPen(item.style.colour);
-            const QRectF inner = rect.adjusted(GapXMm * Hundredths, 0, -GapXMm * Hundredths, 0);
-            // Trailing blanks count in the alignment: a right-aligned amount followed by a
-            // blank ends one blank inside its column.
-            painter.drawText(inner,
-                             int(item.style.alignment) | Qt::TextSingleLine | Qt::TextDontClip
-                                 | Qt::TextIncludeTrailingSpaces,
-                             item.text);
-        }
-        return;
-    }
 }
 
 bool chooseWithDialog(QPrinter &printer, QWidget *parent, int pageCount)
@@ -434,6 +264,7 @@ void ReportTemplate::setFirstPageOrientation(QPageLayout::Orientation orientatio
 
 void ReportTemplate::prepare()
 {
+    WaitCursor waiting;
     prepared.clear();
     for (const ReportPage &page : pages)
         prepared.append(layOut(page));
@@ -468,28 +299,16 @@ PrintOutcome ReportTemplate::print(QWidget *parent) const
     if (order.isEmpty())
         return PrintOutcome::Cancelled;
 
-    printer.setPageLayout(prepared.at(order.first()).layout);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        ShowWarning(QStringLiteral("Attenzione: non è stato possibile avviare la stampa."));
-        return PrintOutcome::Failed;
-    }
-    const double scale = printer.resolution() / 25.4 / Hundredths;
-    PrintFonts fonts;
-    for (int i = 0; i < order.size(); ++i) {
-        const PreparedPage &page = prepared.at(order.at(i));
-        if (i > 0) {
-            printer.setPageLayout(page.layout);
-            printer.newPage();
-        }
-        painter.save();
-        painter.scale(scale, scale);
-        for (const PreparedItem &item : page.items)
-            drawItem(painter, item, fonts);
-        painter.restore();
-    }
-    painter.end();
-    return PrintOutcome::Printed;
+    // Painting a long list takes a while: the user sees it is under way.
+    WaitCursor waiting;
+    const ParallelPrint parallel = PrintPdfInParallel(printer, prepared, order);
+    if (parallel == ParallelPrint::Printed)
+        return PrintOutcome::Printed;
+    if (parallel == ParallelPrint::NotServed && PaintPages(printer, printer.resolution(), prepared, order))
+        return PrintOutcome::Printed;
+    waiting.restore();
+    ShowWarning(QStringLiteral("Attenzione: non è stato possibile avviare la stampa."));
+    return PrintOutcome::Failed;
 }
 
 QString CutToWidth(const QString &text, const TextStyle &style, double widthMm)

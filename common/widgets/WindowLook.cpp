@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -64,6 +65,11 @@ void ShowLongLivedWindow(QWidget *window)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->activateWindow();
+}
+
+WindowSource ExistingWindow(QWidget *window)
+{
+    return [existing = QPointer<QWidget>(window)]() -> QWidget * { return existing; };
 }
 
 QFont PixelFont(const QString &family, int pixels, bool bold)

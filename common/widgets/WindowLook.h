@@ -35,6 +35,11 @@ void CentreInWindow(QWidget *panel);
 // keyboard. A window hidden while minimised (closed from the task bar) would come back
 // minimised, leaving the user with no window on screen: it comes back in its other state.
 void ShowLongLivedWindow(QWidget *window);
+// A window that another one shows and that need not exist until then: asked for each
+// time it is to be shown (a long-lived window is made at its first showing).
+using WindowSource = std::function<QWidget *()>;
+// The source of a window that exists already; it gives nullptr once the window is gone.
+WindowSource ExistingWindow(QWidget *window);
 
 // Layout sizes are pixels, so font sizes are too.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);

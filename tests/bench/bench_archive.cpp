@@ -3,9 +3,12 @@
 // beside the time to read the file raw.
 #include "bench_caselists.h"
 #include "bench_deadlines.h"
+#include "bench_print.h"
+#include "bench_protocol.h"
 #include "bench_save.h"
 #include "bench_cases.h"
 #include "bench_services.h"
+#include "bench_startup.h"
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
@@ -53,6 +56,11 @@ int main(int argc, char **argv)
     // "causaria_bench cases": only the case window on 10 000 cases.
     if (argc == 2 && qstrcmp(argv[1], "cases") == 0)
         return TimeCaseWindow(10000) ? 0 : 1;
+    // "causaria_bench print", "causaria_bench startup": only the list print, only the start-up.
+    if (argc == 2 && qstrcmp(argv[1], "print") == 0)
+        return TimeListPrint() ? 0 : 1;
+    if (argc == 2 && qstrcmp(argv[1], "startup") == 0)
+        return TimeStartUp() ? 0 : 1;
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -179,5 +187,11 @@ int main(int argc, char **argv)
     if (!TimeSave(10000) || !TimeCaseWindow(10000) || !TimeCaseLists(10000) || !TimeServices(50000))
         return 1;
     std::printf("\n");
-    return TimeDueCheck(50000) ? 0 : 1;
+    if (!TimeDueCheck(50000) || !TimeProtocolLists(50000))
+        return 1;
+    std::printf("\nlist print:\n");
+    if (!TimeListPrint())
+        return 1;
+    std::printf("\nstart-up:\n");
+    return TimeStartUp() ? 0 : 1;
 }

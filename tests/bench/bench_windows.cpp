@@ -11,8 +11,6 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Messages.h"
 #include "common/platform/ProgramFolder.h"
-#include "common/print/Report.h"
-#include "common/print/ReportTemplates.h"
 #include "common/export/StringGridExport.h"
 #include "common/records/TextRoutines.h"
 #include "common/export/TfrmEsporta.h"
@@ -24,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -201,24 +198,7 @@ bool TimeClientWindows(int records)
         Line("export: close", records, [&] { exporter.hide(); });
     }
 
-    // The list print of the whole search: prepared, then printed to a PDF.
-    if (records <= 10000) {
-        report::ReportTemplate list = MakeRiepilogoDati();
-        FillList(list, QStringLiteral("Riepilogo Clienti in archivio"), every);
-        Line("list print: prepare", records, [&] { list.prepare(); },
-             [&] { return QString::number(list.preparedPages().size()) + QStringLiteral(" pages"); });
-        const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
-        report::SetPrinterChooserForTests([&pdf](QPrinter &printer, QWidget *, int) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
-        Line("list print: paint to PDF", records, [&] { list.print(nullptr); },
-             [&] { return QString::number(QFile(pdf).size()) + QStringLiteral(" bytes"); });
-        Line("list print: PrintList, whole", records,
-             [&] { PrintList(nullptr, QStringLiteral("Riepilogo Clienti in archivio"), every); });
-        report::SetPrinterChooserForTests({});
-    }
+    // The list print of the whole search is timed with its medians in bench_print.cpp.
     window.hide();
     return true;
 }

@@ -4,7 +4,7 @@
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/platform/Modal.h"
-#include "tests/support/ExportReading.h"
+#include "tests/support/ExportReadBack.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 using namespace SchedaCliente;
+using exportreadback::FileRows;
 
 namespace {
 

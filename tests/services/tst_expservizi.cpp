@@ -7,7 +7,7 @@
 #include "services/ServiceListHelp.h"
 #include "services/TfrmExpServizi.h"
 #include "services/TfrmServizi.h"
-#include "tests/support/ExportReading.h"
+#include "tests/support/ExportReadBack.h"
 #include "tests/support/Golden.h"
 #include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
@@ -19,6 +19,7 @@
 #include <QTableWidget>
 
 using namespace SchedaServizio;
+using namespace exportreadback;
 
 namespace {
 
@@ -135,7 +136,7 @@ private slots:
     // What LibreOffice reads back from the file is what the grid showed, codes and all.
     void libreOfficeReadsBackTheGrid()
     {
-        if (!HasLibreOffice())
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             QSKIP("LibreOffice (soffice) is needed to read the export back");
         TestEnvironment env;
         AddThreeServices(env.path("2024.ser"));
@@ -145,11 +146,11 @@ private slots:
             QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
             grid = GridRows(window);
         });
-        const std::optional<QList<QStringList>> read = LibreOfficeRows(env.path("Servizi.xls"), 17);
-        QVERIFY(read);
-        QCOMPARE(read->size(), 4);
-        QCOMPARE(read->mid(1), grid);
-        QCOMPARE(read->at(1).at(10), QStringLiteral("01234567890"));
+        QList<QStringList> read = CalcReads(env.path("Servizi.xls"), env.folder(), 17);
+        QCOMPARE(read.size(), 4);
+        read.removeFirst();
+        QCOMPARE(read, grid);
+        QCOMPARE(read.at(0).at(10), QStringLiteral("01234567890"));
     }
 
     // A grid filled from a register that could not be read to its end is not exported:

@@ -5,15 +5,18 @@
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TariffHelp.h"
 #include "tariffs/TfrmExpTariffario.h"
-#include "tests/support/ExportReading.h"
+#include "tests/support/ExportReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 using namespace SchedaTariffa;
+using exportreadback::FileRows;
+using exportreadback::GridRows;
 
 namespace {
 
@@ -45,7 +48,7 @@ class TestExpTariffario : public QObject
 private slots:
     void columnsHaveTheirOwnGridAndFileShape()
     {
-        const QList<ColumnShape> columns = {
+        const QList<exportreadback::ColumnShape> columns = {
             {"colID", "Codice ID servizio", 180, true, 200},
             {"colTipologia", "Tipologia", 250, true, 250},
             {"colDescrizione", "Descrizione", 300, true, 300},
@@ -74,7 +77,7 @@ private slots:
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
         const QByteArray bytes = env.readFile("Tariffario.xls");
         QVERIFY(bytes.contains("<x:Name>Tariffario Servizi</x:Name>"));
-        VerifyColumnShapes(window, bytes, columns);
+        exportreadback::VerifyColumnShapes(window, bytes, columns);
     }
 
     void emptyArchiveExportsTheHeaderRowAlone()
@@ -120,17 +123,19 @@ private slots:
     // What LibreOffice reads back from the file is what the grid showed.
     void libreOfficeReadsBackTheGrid()
     {
-        if (!HasLibreOffice())
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             QSKIP("LibreOffice (soffice) is needed to read the export back");
         TestEnvironment env;
         AddThreeTariffs(env);
         TfrmExpTariffario window(nullptr);
         window.show();
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
-        const std::optional<QList<QStringList>> read = LibreOfficeRows(env.path("Tariffario.xls"), 17);
-        QVERIFY(read);
-        QCOMPARE(read->size(), 4);
-        QCOMPARE(read->mid(1), GridRows(window));
+        const QList<QStringList> grid = GridRows(window);
+
+        QList<QStringList> read = exportreadback::CalcReads(env.path("Tariffario.xls"), env.folder(), 17);
+        QCOMPARE(read.size(), 4);
+        read.removeFirst();
+        QCOMPARE(read, grid);
     }
 
     void helpHintsAndExit()
