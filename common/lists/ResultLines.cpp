@@ -43,15 +43,6 @@ bool ContainsLowered(QStringView text, QStringView key)
     return false;
 }
 
-bool Passes(const RecordView &record, const QList<FieldFilter> &inUse)
-{
-    for (const FieldFilter &filter : inUse) {
-        if (!ContainsLowered(record.text(filter.field), filter.text))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString BuildResultLine(const ResultColumns &columns, const RecordView &record)
@@ -86,6 +77,15 @@ void SortResultLines(QStringList &lines)
     std::stable_sort(lines.begin(), lines.end(), ResultLineLess);
 }
 
+bool PassesFilters(const RecordView &record, const QList<FieldFilter> &inUse)
+{
+    for (const FieldFilter &filter : inUse) {
+        if (!ContainsLowered(record.text(filter.field), filter.text))
+            return false;
+    }
+    return true;
+}
+
 QList<FieldFilter> FiltersInUse(const QList<FieldFilter> &filters)
 {
     QList<FieldFilter> inUse;
@@ -101,7 +101,7 @@ bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns
 {
     const QList<FieldFilter> inUse = FiltersInUse(filters);
     const auto listed = [&](const RecordView &record) {
-        if (!Passes(record, inUse))
+        if (!PassesFilters(record, inUse))
             return RecordMatch::Rejected;
         return condition ? condition(record) : RecordMatch::Accepted;
     };
