@@ -20,8 +20,8 @@ ElencoMember PraticheAperte()
             .printTitle = QStringLiteral("Riepilogo pratiche aperte"),
         },
         // Only a flag that says "No": an empty or unknown flag is not an open case.
-        .condition = [] {
-            return [](const RecordView &pratica) { return MatchIf(TrimText(pratica.text(Chiusa)) == QStringLiteral("No")); };
+        .condition = [](const RecordView &pratica) {
+            return MatchIf(TrimText(pratica.text(Chiusa)) == QStringLiteral("No"));
         },
         // Into the case window, as a case chosen in the case search.
         .load = [](const FoundRecord &found) { CaseFindKeys().Deliver(QStringLiteral("pratiche"), found); },

@@ -22,13 +22,14 @@ ElencoMember DaRinnovare()
         },
         // A card whose dates cannot be read is skipped and the list goes on, so that one
         // mistyped card does not hide every client after it.
-        .condition = [] {
+        .condition = {},
+        // Into the client window, as a client chosen in the client search.
+        .load = [](const FoundRecord &found) { ClientImportKeys().Deliver(QStringLiteral("clienti"), found); },
+        .conditionOfFill = [] {
             return [today = Today()](const RecordView &client) {
                 return MatchOf(RataDaRinnovare(client.text(Scadenza), client.text(Preavviso), today));
             };
         },
-        // Into the client window, as a client chosen in the client search.
-        .load = [](const FoundRecord &found) { ClientImportKeys().Deliver(QStringLiteral("clienti"), found); },
     };
 }
 

@@ -22,8 +22,8 @@ ElencoMember FlagList(const char *name, const QString &title, const QString &arc
             .columns = DeadlineResultColumns(),
             .printTitle = title,
         },
-        .condition = [flag, value] {
-            return [flag, value](const RecordView &deadline) { return MatchIf(TrimText(deadline.text(flag)) == value); };
+        .condition = [flag, value](const RecordView &deadline) {
+            return MatchIf(TrimText(deadline.text(flag)) == value);
         },
         .load = [](const FoundRecord &found) { DeadlineKeys().Deliver(DeadlineWindowKey, found); },
     };

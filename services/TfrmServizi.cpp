@@ -4,9 +4,14 @@
 #include "clients/TfrmTrovaClienti.h"
 #include "common/checkers/CheckerWindows.h"
 #include "common/help/HelpTopics.h"
+#include "common/platform/Modal.h"
 #include "common/scheda/CardPlaces.h"
 #include "services/SchedaServizio.h"
 #include "services/ServiziHelp.h"
+#include "services/TfrmExpServizi.h"
+#include "services/TfrmNonPagati.h"
+#include "services/TfrmStampaServizio.h"
+#include "services/TfrmTrovaServizi.h"
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TfrmTrovaTariffario.h"
 
@@ -66,10 +71,10 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
         {"cmdNuovo"},
         {"cmdDuplica"},
         {"cmdSalva"},
-        {"cmdTrova"},
+        {"cmdTrova", {}, [this] { cmdTrovaClick(); }},
         {"|"},
         {"cmdFile"},
-        {"cmdStampa"},
+        {"cmdStampa", {}, [this] { cmdStampaClick(); }},
         {"|"},
         {"cmdPrimo"},
         {"cmdIndietro"},
@@ -77,8 +82,9 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
         {"cmdAvanti"},
         {"cmdUltimo"},
         {"|"},
-        {"cmdEsporta"},
-        {"cmdNonPagati", QStringLiteral("Visualizza il riepilogo dei servizi non ancora saldati dai Clienti."), {},
+        {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
+        {"cmdNonPagati", QStringLiteral("Visualizza il riepilogo dei servizi non ancora saldati dai Clienti."),
+         [this] { cmdNonPagatiClick(); },
          QStringLiteral("Insoluti")},
         {"|"},
         {"cmdGuida"},
@@ -115,6 +121,10 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
     };
     build(std::move(service));
 
+    // A service chosen in the search opened by Find, or in the unpaid list, shows here
+    // with its position.
+    ServiceImportKeys().Register(QStringLiteral("servizi"), this,
+                                 [this](const FoundRecord &found) { showRecord(found.record, found.position); });
     // A client chosen in the client search opened here fills the client's four fields.
     ClientImportKeys().Register(QStringLiteral("servizi"), this, [this](const FoundRecord &found) {
         const Record &client = found.record;
@@ -137,6 +147,29 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
     };
     TariffImportKeys().Register(QStringLiteral("serviziord"), this, takeTariff(SchedaTariffa::Ordinaria));
     TariffImportKeys().Register(QStringLiteral("servizisco"), this, takeTariff(SchedaTariffa::Scontata));
+}
+
+void TfrmServizi::cmdTrovaClick()
+{
+    TfrmTrovaServizi::Trova(this, QStringLiteral("servizi"));
+}
+
+void TfrmServizi::cmdStampaClick()
+{
+    // The card as it stands on screen, saved or not.
+    TfrmStampaServizio::Open(this, fields().reader());
+}
+
+void TfrmServizi::cmdEsportaClick()
+{
+    TfrmExpServizi window(this);
+    ExecModal(window);
+}
+
+void TfrmServizi::cmdNonPagatiClick()
+{
+    TfrmNonPagati window(this);
+    ExecModal(window);
 }
 
 void TfrmServizi::impServizioOrdClick()

@@ -10,6 +10,11 @@ class TfrmServizi : public TfrmScheda
 public:
     explicit TfrmServizi(QWidget *parent = nullptr);
 
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdNonPagatiClick();
+
     void impServizioOrdClick();
     void impServizioScoClick();
     void impClienteClick();

@@ -10,6 +10,7 @@
 #include "protocol/ProtocolloHelp.h"
 #include "protocol/TfrmExpProtocollo.h"
 #include "protocol/TfrmRiepProtocollo.h"
+#include "services/ServiceListHelp.h"
 #include "services/ServiziHelp.h"
 #include "shell/OverviewHelp.h"
 #include "tariffs/TariffHelp.h"
@@ -32,6 +33,8 @@ QList<HelpTopicText> ManualTopics()
         {HelpTopic::Pratiche, PraticheHelpText()},
         {HelpTopic::ExpPratiche, ExpPraticheHelpText()},
         {HelpTopic::Servizi, ServiziHelpText()},
+        {HelpTopic::ExpServizi, ExpServiziHelpText()},
+        {HelpTopic::RiepCosti, RiepCostiHelpText()},
         {HelpTopic::Scadenzario, ScadenzarioHelpText()},
         {HelpTopic::VistaScadenze, VistaScadenzeHelpText()},
         {HelpTopic::ExpScadenzario, ExpScadenzarioHelpText()},

@@ -7,6 +7,7 @@
 #include "deadlines/TfrmScadenzario.h"
 #include "protocol/TfrmMenuProtocollo.h"
 #include "protocol/TfrmProtocollo.h"
+#include "services/TfrmMenuRiepCosti.h"
 #include "services/TfrmMenuServizi.h"
 #include "services/TfrmServizi.h"
 #include "shell/LongLivedWindows.h"
@@ -67,13 +68,17 @@ LongLivedWindows::Maker instanceOf(Window *&instance)
     };
 }
 
-// A year chooser into its instance pointer, leading to its register's window.
+// A year chooser into its instance pointer, leading to its register's window and, when
+// it has a command of its own, to that command's window.
 template <typename Chooser>
-LongLivedWindows::Maker chooserOf(Chooser *&instance, const QString &registerWindow)
+LongLivedWindows::Maker chooserOf(Chooser *&instance, const QString &registerWindow,
+                                  const QString &commandWindow = QString())
 {
-    return [&instance, registerWindow] {
+    return [&instance, registerWindow, commandWindow] {
         instanceOf(instance)();
         instance->setArchiveWindow(static_cast<TfrmScheda *>(LongLivedWindow(registerWindow)));
+        if (!commandWindow.isEmpty())
+            instance->setCommandWindow(LongLivedWindow(commandWindow));
         return instance;
     };
 }
@@ -99,11 +104,14 @@ QList<ArchiveWindow> archiveWindows()
         {Tile::Tariffario, QStringLiteral("frmTariffario"), instanceOf(frmTariffario)},
         {Tile::Pratiche, QStringLiteral("frmPratiche"), instanceOf(frmPratiche)},
         {Tile::Scadenze, QStringLiteral("frmScadenzario"), instanceOf(frmScadenzario)},
-        {Tile::Registro, QStringLiteral("frmMenuServizi"), chooserOf(frmMenuServizi, QStringLiteral("frmServizi"))},
+        {Tile::Registro, QStringLiteral("frmMenuServizi"),
+         chooserOf(frmMenuServizi, QStringLiteral("frmServizi"), QStringLiteral("frmMenuRiepCosti"))},
         {std::nullopt, QStringLiteral("frmServizi"), instanceOf(frmServizi)},
         {Tile::Protocollo, QStringLiteral("frmMenuProtocollo"),
          chooserOf(frmMenuProtocollo, QStringLiteral("frmProtocollo"))},
         {std::nullopt, QStringLiteral("frmProtocollo"), instanceOf(frmProtocollo)},
+        // The fee summary query, reached from the service register's chooser.
+        {std::nullopt, QStringLiteral("frmMenuRiepCosti"), instanceOf(frmMenuRiepCosti)},
     };
 }
 

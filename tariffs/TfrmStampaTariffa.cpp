@@ -1,7 +1,6 @@
 #include "tariffs/TfrmStampaTariffa.h"
 
 #include "common/platform/Modal.h"
-#include "common/print/ReportTemplates.h"
 
 #include <memory>
 
@@ -35,14 +34,8 @@ const QList<CardRow> &Rows()
 
 CardPrintMember TfrmStampaTariffa::Member()
 {
-    CardPrintMember member;
-    member.objectName = QStringLiteral("frmStampaTariffa");
-    member.makeTemplate = [] {
-        return MakeCardTemplate(QStringLiteral("Scheda Tariffa"), QStringLiteral("SCHEDA TARIFFA SERVIZIO"), Rows());
-    };
-    for (const CardRow &row : Rows())
-        member.valueMemos.append(row.memo);
-    return member;
+    return CardRowsMember(QStringLiteral("frmStampaTariffa"), QStringLiteral("Scheda Tariffa"),
+                          QStringLiteral("SCHEDA TARIFFA SERVIZIO"), Rows());
 }
 
 TfrmStampaTariffa::TfrmStampaTariffa(QWidget *owner, FieldReader reader)

@@ -19,10 +19,8 @@ ElencoMember TariffeScontate()
             .columns = TariffeScontateColumns(),
             .printTitle = QStringLiteral("Riepilogo servizi con tariffa scontata"),
         },
-        .condition = [] {
-            return [](const RecordView &tariff) {
-                return MatchIf(TrimText(tariff.text(TarScontata)) == QStringLiteral("Sì"));
-            };
+        .condition = [](const RecordView &tariff) {
+            return MatchIf(TrimText(tariff.text(TarScontata)) == QStringLiteral("Sì"));
         },
         // Into the tariff window, as a tariff chosen in the tariff search.
         .load = [](const FoundRecord &found) { TariffImportKeys().Deliver(QStringLiteral("tariffario"), found); },

@@ -113,7 +113,7 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
 
     QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
-    if (entry.kind == FieldKind::CodeCombo || entry.kind == FieldKind::PickList) {
+    if (entry.kind == FieldKind::CodeCombo || entry.kind == FieldKind::PickList || entry.kind == FieldKind::DigitPickList) {
         QComboBox *combo = makePickList(panel, entry.choices);
         edit = combo->lineEdit();
         control = combo;
@@ -133,8 +133,11 @@ QWidget *makeTyped(const SchedaField &entry, QWidget *panel, int limit, const Fi
         InstallGroundHighlight(control, entry.restingGround);
     }
 
-    new TypingLimit(edit, limit,
-                    entry.kind == FieldKind::Digits ? TypingLimit::Accepts::Digits : TypingLimit::Accepts::Anything);
+    // The year field has a limit and a digits rule of its own.
+    if (entry.kind != FieldKind::Year) {
+        const bool digits = entry.kind == FieldKind::Digits || entry.kind == FieldKind::DigitPickList;
+        new TypingLimit(edit, limit, digits ? TypingLimit::Accepts::Digits : TypingLimit::Accepts::Anything);
+    }
 
     if (entry.kind == FieldKind::Date)
         MakeDateField(edit, entry.callerKey);

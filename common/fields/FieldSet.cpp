@@ -3,6 +3,7 @@
 #include "common/fields/FieldControls.h"
 #include "common/fields/FieldFilters.h"
 #include "common/fields/KeyFilters.h"
+#include "common/fields/YearField.h"
 #include "common/platform/Clock.h"
 #include "common/records/RecordLayout.h"
 #include "common/records/TextRoutines.h"
@@ -30,6 +31,20 @@ QLineEdit *lineEditOf(QWidget *control)
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->lineEdit();
     return nullptr;
+}
+
+// Whether the pick list's text, trimmed, is one of its items by the field's match.
+bool IsPickListItem(const QComboBox &combo, PickMatch match)
+{
+    const QString text = TrimText(combo.currentText());
+    if (match == PickMatch::Exact)
+        return combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    const QString folded = LowerAZ(text);
+    for (int i = 0; i < combo.count(); ++i) {
+        if (LowerAZ(combo.itemText(i)) == folded)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -76,12 +91,16 @@ void FieldSet::add(const SchedaField &entry)
     };
     switch (entry.kind) {
     case FieldKind::Digits:
+    case FieldKind::DigitPickList:
         // Its typing limit refuses pasted non-digits; a longer text put there stays whole.
         control->installEventFilter(new NumericKeyFilter(NumericKeyFilter::Accepts::Digits,
                                                          [moveOn](QWidget *) { moveOn(); }, control));
         break;
     case FieldKind::Money:
         InstallMoneyKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
+        break;
+    case FieldKind::Year:
+        InstallYearField(qobject_cast<QLineEdit *>(control), moveOn);
         break;
     case FieldKind::Date:
     case FieldKind::File:
@@ -297,7 +316,7 @@ void FieldSet::normaliseMoney()
 {
     for (const Bound &field : std::as_const(bound)) {
         if (field.entry.kind == FieldKind::Money)
-            leave(field.control, FieldKind::Money);
+            leave(field);
     }
 }
 
@@ -316,7 +335,7 @@ bool FieldSet::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         if (IsLeavingField(*static_cast<QFocusEvent *>(event))) {
-            leave(field->control, field->entry.kind);
+            leave(*field);
             if (field->entry.onLeave) {
                 const QString name = field->entry.controlName();
                 setText(name, field->entry.onLeave(text(name)));
@@ -356,19 +375,20 @@ void FieldSet::afterKeyRelease(QWidget *control, FieldKind kind)
     }
 }
 
-void FieldSet::leave(QWidget *control, FieldKind kind)
+void FieldSet::leave(const Bound &field)
 {
+    const FieldKind kind = field.entry.kind;
     if (kind == FieldKind::Digits) {
         // Blanks that reached a digits field some other way than typing are not a number.
-        QLineEdit *edit = lineEditOf(control);
+        QLineEdit *edit = lineEditOf(field.control);
         if (edit && !edit->text().isEmpty() && TrimText(edit->text()).isEmpty())
             edit->clear();
     } else if (kind == FieldKind::Money) {
-        if (QLineEdit *edit = lineEditOf(control))
+        if (QLineEdit *edit = lineEditOf(field.control))
             edit->setText(NormalizeMoneyText(edit->text()));
-    } else if (kind == FieldKind::PickList) {
-        auto *combo = qobject_cast<QComboBox *>(control);
-        if (combo && combo->findText(TrimText(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    } else if (kind == FieldKind::PickList || kind == FieldKind::DigitPickList) {
+        auto *combo = qobject_cast<QComboBox *>(field.control);
+        if (combo && !IsPickListItem(*combo, field.entry.pickMatch))
             combo->setEditText(QString());
     }
 }

@@ -79,7 +79,7 @@ private:
     };
 
     void hint(QWidget *widget, const QString &text) const;
-    void leave(QWidget *control, FieldKind kind);
+    void leave(const Bound &field);
     void afterKeyRelease(QWidget *control, FieldKind kind);
     bool swallowsKey(const Bound &field, const QKeyEvent &key) const;
     const Bound *find(const QString &control) const;

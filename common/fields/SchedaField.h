@@ -17,9 +17,13 @@ enum class FieldKind {
     Code,      // free text, upper-cased (A to Z) and trimmed at every key release
     Email,     // free text, trimmed at every key release
     Digits,    // only digits can be typed
+    Year,      // a year of a yearly archive: the year field's keys (YearField.h), at most four
+               // digits, Enter along the chain
     Money,     // only digits and "," can be typed; normalised when left
     CodeCombo, // editable pick list of codes, with the rules of a code field
     PickList,  // chosen from its list only; a text that matches no item is cleared when left
+    DigitPickList, // a pick list of numbers ("01" to "31"): digits typed as in a digits field,
+                   // a pasted non-digit refused; a text that matches no item cleared when left
     YesNo,     // check box stored as "Sì" or "No"
     Date,      // read-only date: Backspace or Delete empty it, any other key (Enter too) opens
                // the date picker, which writes under the field's caller key
@@ -32,6 +36,10 @@ enum class FieldKind {
                // its caption is its text at design
     Hidden,    // hidden label: values the window keeps for itself
 };
+
+// How a pick list's text, trimmed, is matched with its items when the field is left:
+// exactly, or with A to Z lower-cased on both sides ("  marzo" is "Marzo").
+enum class PickMatch { Exact, FoldedAZ };
 
 // What Duplicate does to a field: keeps it (the default), empties it, sets today's date
 // or sets a given text. A pick list loses its pick whatever the rule.
@@ -81,6 +89,7 @@ struct SchedaField {
     // A leaving rule of the field's own, after its kind's: the text it shows once left
     // (a start number normalised, blanks emptied).
     std::function<QString(const QString &text)> onLeave = {};
+    PickMatch pickMatch = PickMatch::Exact;
 
     // The control's name: the one given, else "txt" + the field.
     QString controlName() const { return control.isEmpty() ? QStringLiteral("txt") + field : control; }

@@ -79,15 +79,6 @@ bool Contains(QByteArrayView text, QStringView key)
     return false;
 }
 
-bool Passes(const RecordView &record, const QList<FieldFilter> &inUse)
-{
-    for (const FieldFilter &filter : inUse) {
-        if (!Contains(record.bytes(filter.field), filter.text))
-            return false;
-    }
-    return true;
-}
-
 // The labels of the columns in the code page. The labels are the program's own texts,
 // all of which the code page holds.
 QList<QByteArray> EncodeLabels(const ResultColumns &columns)
@@ -334,12 +325,21 @@ QList<FieldFilter> FiltersInUse(const QList<FieldFilter> &filters)
     return inUse;
 }
 
+bool PassesFilters(const RecordView &record, const QList<FieldFilter> &inUse)
+{
+    for (const FieldFilter &filter : inUse) {
+        if (!Contains(record.bytes(filter.field), filter.text))
+            return false;
+    }
+    return true;
+}
+
 bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns, const QList<FieldFilter> &filters,
                         const RecordCondition &condition, LineList &lines)
 {
     const QList<FieldFilter> inUse = FiltersInUse(filters);
     const auto listed = [&](const RecordView &record) {
-        if (!Passes(record, inUse))
+        if (!PassesFilters(record, inUse))
             return RecordMatch::Rejected;
         return condition ? condition(record) : RecordMatch::Accepted;
     };

@@ -72,7 +72,11 @@ struct FieldFilter {
     int field;
     QString text;
 };
+// The filters in use, their texts lower-cased, for PassesFilters.
 QList<FieldFilter> FiltersInUse(const QList<FieldFilter> &filters);
+// Whether a record passes every filter in use (as FiltersInUse gives them): the test of
+// a search, and of any summary that filters the same way.
+bool PassesFilters(const RecordView &record, const QList<FieldFilter> &inUse);
 
 // The lines of the records that pass every filter in use and then the condition (when
 // given), appended to lines in file order; a record the condition cannot judge is

@@ -42,7 +42,7 @@ private:
     int lineWidth = NarrowestLine;
 };
 
-ResultPage::ResultPage(QWidget *parent) : QWidget(parent)
+ResultPage::ResultPage(QWidget *parent, FindEnter enter) : QWidget(parent)
 {
     setObjectName(QStringLiteral("panRisultati"));
     const QFont text = PixelFont(QStringLiteral("Verdana"), 12);
@@ -60,8 +60,11 @@ ResultPage::ResultPage(QWidget *parent) : QWidget(parent)
     txtTrova->setFont(PixelFont(QStringLiteral("Verdana"), 14));
     btnTrova = MakeButton(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"), {0, 44, ButtonWidth, 38});
     connect(btnTrova, &QPushButton::clicked, this, &ResultPage::btnTrovaClick);
-    // Enter only moves to Trova; the find runs on its click.
-    InstallEnterAction(txtTrova, [this] { btnTrova->setFocus(Qt::TabFocusReason); });
+    // Enter never starts the find, which runs on Trova's click; at most it moves there.
+    InstallEnterAction(txtTrova, [this, enter] {
+        if (enter == FindEnter::MovesToTrova)
+            btnTrova->setFocus(Qt::TabFocusReason);
+    });
 
     model = new ResultLinesModel(this);
     delegate = new WideLineDelegate(this);

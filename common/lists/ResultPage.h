@@ -20,7 +20,10 @@ class ResultPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ResultPage(QWidget *parent);
+    // What Enter does in txtTrova: move to Trova (the search and list windows), or
+    // nothing at all (the fee summary).
+    enum class FindEnter { MovesToTrova, Nothing };
+    explicit ResultPage(QWidget *parent, FindEnter enter = FindEnter::MovesToTrova);
 
     void btnTrovaClick();
 

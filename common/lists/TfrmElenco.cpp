@@ -20,8 +20,8 @@ bool TfrmElenco::refill()
     {
         const WaitCursor busy;
         LineList found;
-        readWhole = CollectResultLines(archive(), member().columns, {}, list.condition ? list.condition() : RecordCondition(),
-                                       found);
+        const RecordCondition condition = list.conditionOfFill ? list.conditionOfFill() : list.condition;
+        readWhole = CollectResultLines(archive(), member().columns, {}, condition, found);
         page->showLines(std::move(found));
     }
     // A list cut short would otherwise look, and print, as complete.

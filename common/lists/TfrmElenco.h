@@ -5,13 +5,15 @@
 // What one list window is: its row of differences from the family.
 struct ElencoMember {
     ResultMember result;
-    // The test a record must pass to be listed, made for each fill, so that what it
-    // compares with (today's date) is taken once; a record it cannot judge is skipped.
-    std::function<RecordCondition()> condition;
+    // The test a record must pass to be listed; a record it cannot judge is skipped.
+    RecordCondition condition;
     // Shows a chosen record in the archive window of its archive.
     std::function<void(const FoundRecord &found)> load;
     // Lists when shown; otherwise the member lists by its own command, through refill.
     bool fillOnShow = true;
+    // In place of condition, where the test compares with something taken once for each
+    // fill (today's date, read once and not for every record): makes the test then.
+    std::function<RecordCondition()> conditionOfFill = {};
 };
 
 // The list window: the result page only, listing the records that pass the member's

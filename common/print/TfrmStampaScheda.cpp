@@ -11,6 +11,17 @@
 
 #include <memory>
 
+CardPrintMember CardRowsMember(const QString &objectName, const QString &reportName, const QString &title,
+                               const QList<CardRow> &rows)
+{
+    CardPrintMember member;
+    member.objectName = objectName;
+    member.makeTemplate = [reportName, title, rows] { return MakeCardTemplate(reportName, title, rows); };
+    for (const CardRow &row : rows)
+        member.valueMemos.append(row.memo);
+    return member;
+}
+
 TfrmStampaScheda::TfrmStampaScheda(QWidget *owner, const CardPrintMember &printMember, FieldReader reader)
     : FixedDialog(owner, QStringLiteral(" Stampa scheda"), QSize(364, 287), Placement::CentredOnOwner),
       repDocumento(printMember.makeTemplate ? printMember.makeTemplate() : report::ReportTemplate()),

@@ -2,6 +2,7 @@
 
 #include "common/fields/FieldSet.h"
 #include "common/print/Report.h"
+#include "common/print/ReportTemplates.h"
 #include "common/widgets/FixedDialog.h"
 
 #include <QHash>
@@ -22,6 +23,11 @@ struct CardPrintMember {
     // A memo whose text is computed from the card's fields (two joined, a suffix).
     QHash<QString, std::function<QString(const FieldReader &read)>> computed = {};
 };
+
+// A member whose card is one label and one value memo a row, each value its field's
+// trimmed text: the card template made from the rows, the value memos in row order.
+CardPrintMember CardRowsMember(const QString &objectName, const QString &reportName, const QString &title,
+                               const QList<CardRow> &rows);
 
 // The card print dialog: "Annulla" closes it, "Stampa" fills the card from the fields of
 // the window that opened it, read through that window's field reading as they stand

@@ -9,19 +9,25 @@ QString DateText(const QDate &date)
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+std::optional<MoneyDigits> ReadMoneyDigits(QStringView text)
+{
+    const QStringView trimmed = TrimmedView(text);
+    const qsizetype comma = trimmed.indexOf(QLatin1Char(','));
+    const QStringView whole = comma < 0 ? trimmed : trimmed.left(comma);
+    const QStringView fraction = comma < 0 ? QStringView() : trimmed.mid(comma + 1);
+    const auto allDigits = [](QStringView part) { return std::all_of(part.cbegin(), part.cend(), IsAsciiDigit); };
+    if ((whole.isEmpty() && fraction.isEmpty()) || !allDigits(whole) || !allDigits(fraction))
+        return std::nullopt;
+    return MoneyDigits{whole.toString(), fraction.toString()};
+}
+
 QString NormalizeMoneyText(QStringView text)
 {
-    const QString trimmed = TrimText(text.toString());
-    const qsizetype comma = trimmed.indexOf(QLatin1Char(','));
-    QString whole = comma < 0 ? trimmed : trimmed.left(comma);
-    QString fraction = comma < 0 ? QString() : trimmed.mid(comma + 1);
-    const auto allDigits = [](const QString &part) {
-        return std::all_of(part.cbegin(), part.cend(), IsAsciiDigit);
-    };
-    if (whole.isEmpty() && fraction.isEmpty())
+    std::optional<MoneyDigits> number = ReadMoneyDigits(text);
+    if (!number)
         return EmptyMoneyText;
-    if (!allDigits(whole) || !allDigits(fraction))
-        return EmptyMoneyText;
+    QString &whole = number->whole;
+    QString &fraction = number->fraction;
 
     // Round half up at the fourth decimal, carrying through the digits as on paper.
     if (fraction.size() > 4) {
@@ -80,4 +86,15 @@ const QStringList &ItalianMonthNames()
         QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
     };
     return names;
+}
+
+std::optional<int> ItalianMonthNumber(const QString &text)
+{
+    const QString wanted = LowerAZ(TrimText(text));
+    const QStringList &names = ItalianMonthNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (LowerAZ(names.at(i)) == wanted)
+            return int(i) + 1;
+    }
+    return std::nullopt;
 }

@@ -15,9 +15,17 @@ QString DateText(const QDate &date);
 
 // Amounts: decimal comma, no thousands separator, two to four decimals.
 inline const QString EmptyMoneyText = QStringLiteral("0,00");
-// What a money field shows when it is left: "0,00" for an empty text or one that is
-// not digits with at most one comma; otherwise rounded half up to four decimals (on
-// the decimal digits themselves, with carry) and written with two to four decimals.
+// A money text read as a number: trimmed, ASCII digits with at most one comma and at
+// least one digit, kept as its digits so that nothing is lost to binary fractions.
+// Nothing for any other text, the empty text and a lone comma included.
+struct MoneyDigits {
+    QString whole;    // may be empty (",5")
+    QString fraction; // may be empty ("5," or "5")
+};
+std::optional<MoneyDigits> ReadMoneyDigits(QStringView text);
+// What a money field shows when it is left: "0,00" for a text that ReadMoneyDigits does
+// not read; otherwise rounded half up to four decimals (on the decimal digits
+// themselves, with carry) and written with two to four decimals.
 QString NormalizeMoneyText(QStringView text);
 
 // Yes/no flags are the exact texts "Sì" and "No"; any other text is neither.
@@ -28,3 +36,6 @@ std::optional<bool> ReadSiNoFlag(QStringView text);
 
 // "Gennaio" to "Dicembre", for month numbers 1 to 12 at indices 0 to 11.
 const QStringList &ItalianMonthNames();
+// The number (1 to 12) of a month name compared trimmed and A to Z lower-cased
+// ("  marzo" is 3); nothing for a text that names no month.
+std::optional<int> ItalianMonthNumber(const QString &text);

@@ -34,16 +34,7 @@ void TfrmMenuAnno::build(MenuAnnoMember member)
     MakeFullScreenWindow(this);
     SetVerticalGradient(this, QColor(0x40, 0x8A, 0xB3), Qt::white);
 
-    panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->resize(panelSize);
-    auto *background = new QWidget(panContainer);
-    background->setObjectName(QStringLiteral("shpSfondo"));
-    background->setGeometry(QRect(QPoint(4, 4), panelSize - QSize(8, 8)));
-    background->setAttribute(Qt::WA_StyledBackground);
-    background->setStyleSheet(QStringLiteral("#shpSfondo { background: white; border-radius: 10px; }"));
-
-    MakePicture(panContainer, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/logo.svg"), QRect(106, 28, 587, 69));
+    panContainer = MakeCardPanel(this, panelSize);
     MakePicture(panContainer, QStringLiteral("imgArchivio"), row.picture, QRect(40, 136, 288, 184));
 
     const int left = 370;

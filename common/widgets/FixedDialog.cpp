@@ -22,14 +22,19 @@ void FixedDialog::showEvent(QShowEvent *event)
         move(area.center() - rect().center());
 }
 
+bool TakeEnterAndEscape(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    event->accept();
+    return true;
+}
+
 void FixedDialog::keyPressEvent(QKeyEvent *event)
 {
     // Enter and Esc are the dialog's own business (key filters), never QDialog's defaults.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void FixedDialog::reject()

@@ -2,6 +2,12 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+
+// Enter and Esc in a dialog whose own key filters and buttons decide what they do: taken
+// here, so that QDialog neither presses a default button nor closes; true for them.
+bool TakeEnterAndEscape(QKeyEvent *event);
+
 // The on-demand windows: fixed border, no title-bar buttons, closed only through their
 // own buttons (Esc does nothing), opened centred on the screen or over their owner.
 class FixedDialog : public QDialog

@@ -32,6 +32,27 @@ void MakeFullScreenWindow(QWidget *window)
     window->setWindowState(Qt::WindowMaximized);
 }
 
+QWidget *MakeWhiteCard(QWidget *parent, const QRect &geometry)
+{
+    auto *card = new QWidget(parent);
+    card->setObjectName(QStringLiteral("shpSfondo"));
+    card->setGeometry(geometry);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#shpSfondo { background: white; border-radius: 10px; }"));
+    return card;
+}
+
+QWidget *MakeCardPanel(QWidget *window, QSize size)
+{
+    auto *panel = new QWidget(window);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->resize(size);
+    MakeWhiteCard(panel, QRect(QPoint(4, 4), size - QSize(8, 8)));
+    MakePicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/pictures/logo.svg"),
+                QRect((size.width() - 587) / 2, 28, 587, 69));
+    return panel;
+}
+
 void CentreInWindow(QWidget *panel)
 {
     const QWidget *window = panel->parentWidget();

@@ -23,6 +23,11 @@ void CentreOnScreen(QWidget *window);
 // A long-lived window that fills the screen: maximised and, for a platform without a
 // window manager to maximise it, placed over the screen's free area.
 void MakeFullScreenWindow(QWidget *window);
+// A white card with rounded corners, "shpSfondo", behind what a full-screen window shows.
+QWidget *MakeWhiteCard(QWidget *parent, const QRect &geometry);
+// The panel of fixed size of a full-screen window ("panContainer"), on its white card with
+// the program's logo at the top; the window keeps it centred with CentreInWindow.
+QWidget *MakeCardPanel(QWidget *window, QSize size);
 // Keeps a full-screen window's panel of fixed size in the middle of the window; on a
 // screen smaller than the panel, its top left corner stays visible.
 void CentreInWindow(QWidget *panel);

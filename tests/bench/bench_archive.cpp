@@ -8,6 +8,7 @@
 #include "bench_protocol.h"
 #include "bench_save.h"
 #include "bench_cases.h"
+#include "bench_services.h"
 #include "bench_startup.h"
 #include "bench_windows.h"
 #include "clients/SchedaCliente.h"
@@ -46,6 +47,9 @@ int main(int argc, char **argv)
     // "causaria_bench windows N": only the client windows, on an archive of N clients.
     if (argc == 3 && qstrcmp(argv[1], "windows") == 0)
         return TimeClientWindows(QByteArray(argv[2]).toInt()) ? 0 : 1;
+    // "causaria_bench services": only the service register's lists, on a year of 50 000.
+    if (argc == 2 && qstrcmp(argv[1], "services") == 0)
+        return TimeServices(50000) ? 0 : 1;
     // "causaria_bench save": only one Save, with and without the synchronisation.
     if (argc == 2 && qstrcmp(argv[1], "save") == 0)
         return TimeSave(10000) ? 0 : 1;
@@ -180,7 +184,7 @@ int main(int argc, char **argv)
             return 1;
     }
     std::printf("\n");
-    if (!TimeSave(10000) || !TimeCaseWindow(10000) || !TimeCaseLists(10000))
+    if (!TimeSave(10000) || !TimeCaseWindow(10000) || !TimeCaseLists(10000) || !TimeServices(50000))
         return 1;
     std::printf("\n");
     if (!TimeDueCheck(50000) || !TimeDeadlineLists(50000) || !TimeProtocolLists(50000))

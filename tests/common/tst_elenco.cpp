@@ -38,7 +38,7 @@ ElencoMember InstalmentList(QList<FoundRecord> &loaded)
             .columns = {{QString(), {Cognome}, 10}, {QStringLiteral("| "), {Acquisto}}},
             .printTitle = QStringLiteral("Prova"),
         },
-        .condition = [] { return [](const RecordView &record) { return MatchIf(!record.text(Acquisto).isEmpty()); }; },
+        .condition = [](const RecordView &record) { return MatchIf(!record.text(Acquisto).isEmpty()); },
         .load = [&loaded](const FoundRecord &found) { loaded.append(found); },
     };
 }
@@ -134,11 +134,9 @@ private slots:
         member.result.layout = &cutshort::Layout();
         member.result.archivePath = [path] { return path; };
         member.result.columns = {{QString(), {cutshort::Nome}}};
-        member.condition = [&cut] {
-            return [&cut](const RecordView &) {
-                cut();
-                return RecordMatch::Accepted;
-            };
+        member.condition = [&cut](const RecordView &) {
+            cut();
+            return RecordMatch::Accepted;
         };
         TfrmElenco window(nullptr, member);
         QStringList shown;

@@ -251,7 +251,7 @@ private slots:
         const QList<QStringList> read =
             exportreadback::CalcReads(env.path("Scadenze_Giornaliere.xls"), env.folder(), 20);
         QCOMPARE(read.size(), 3);
-        QCOMPARE(read.mid(1), exportreadback::GridRows(window));
+        QCOMPARE(read.mid(1), exportreadback::ShownRows(window));
         QCOMPARE(read.at(1).at(19), QStringLiteral("03020905"));
     }
 

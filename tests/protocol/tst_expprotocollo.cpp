@@ -18,7 +18,7 @@
 
 using namespace protocolfixture;
 using exportreadback::FileRows;
-using exportreadback::GridRows;
+using exportreadback::ShownRows;
 
 namespace {
 
@@ -222,7 +222,7 @@ private slots:
         QList<QStringList> read = exportreadback::CalcReads(env.path("Protocollo.xls"), env.folder(), 18);
         QCOMPARE(read.size(), 4);
         QCOMPARE(read.takeFirst().at(0), QStringLiteral("N. protocollo"));
-        QCOMPARE(read, GridRows(window));
+        QCOMPARE(read, ShownRows(window));
         QCOMPARE(read[2].at(0), QStringLiteral("0123456789"));
     }
 

@@ -404,13 +404,7 @@ private slots:
         ServiceWindow card;
         card.fillRequired();
         card.type("txtPagamento", "Contanti");
-        QString key;
-        SetModalDriverForTests([&](QDialog &dialog) {
-            key = child<QLabel>(&dialog, "lblMemory")->text();
-            Cerca(dialog);
-            DoubleClickRow(dialog, 0);
-        });
-        card.click("impCliente");
+        const QString key = ChooseInSearch([&] { card.click("impCliente"); });
         QCOMPARE(key, QStringLiteral("servizi"));
         QCOMPARE(card.text("txtCliente"), QStringLiteral("Bianchi Luca"));
         QCOMPARE(card.text("txtCodFisc"), QStringLiteral("BNCLCU70C03F205Y"));

@@ -33,11 +33,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(topLevels()["frmPassword"]));
         const QStringList names = {"frmPassword",    "frmAvvio",       "frmCambiaPassword", "frmAnagrafica",
                                    "frmTariffario",  "frmPratiche",    "frmScadenzario",    "frmMenuServizi",
-                                   "frmServizi",     "frmMenuProtocollo", "frmProtocollo"};
+                                   "frmServizi",     "frmMenuProtocollo", "frmProtocollo", "frmMenuRiepCosti"};
         QTRY_VERIFY(std::all_of(names.begin(), names.end(), [&](const QString &name) { return topLevels().contains(name); }));
 
         QMap<QString, QWidget *> windows = topLevels();
-        for (const char *name : {"frmPassword", "frmAvvio", "frmCambiaPassword", "frmMenuServizi", "frmServizi"})
+        for (const char *name :
+             {"frmPassword", "frmAvvio", "frmCambiaPassword", "frmMenuServizi", "frmServizi", "frmMenuRiepCosti"})
             QVERIFY2(windows.contains(name), name);
         QCOMPARE(LongLivedWindow("frmAnagrafica"), windows["frmAnagrafica"]);
         QVERIFY(!LongLivedWindow("frmNessuna"));
@@ -86,6 +87,15 @@ private slots:
         QCOMPARE(services->windowTitle(), QStringLiteral(" Causaria - Registro Servizi anno 2019"));
         QVERIFY(!chooser->isVisible());
         services->close();
+        QVERIFY(launcher->isVisible());
+        // The chooser's fee summary command leads to the query, which returns to the launcher.
+        QTest::mouseClick(child<QWidget>(launcher, "imgRegistro"), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(chooser, "btnCompensi"), Qt::LeftButton);
+        QWidget *query = windows["frmMenuRiepCosti"];
+        QVERIFY(QTest::qWaitForWindowActive(query));
+        QCOMPARE(query->windowTitle(), QStringLiteral(" Causaria - Riepilogo Compensi"));
+        QVERIFY(!chooser->isVisible());
+        query->close();
         QVERIFY(launcher->isVisible());
         QVERIFY(env.messages.shown.isEmpty());
 

@@ -8,17 +8,19 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace exportreadback {
 
 // The grid as it shows, without "N.", row by row.
-inline QList<QStringList> GridRows(const TfrmEsporta &window)
+inline QList<QStringList> ShownRows(const TfrmEsporta &window)
 {
     QList<QStringList> rows;
     for (int row = 0; row < window.rowCount(); ++row) {
@@ -45,6 +47,36 @@ inline QList<QStringList> FileRows(const QByteArray &bytes)
         rows.append(cells);
     }
     return rows;
+}
+
+// One column of a grid member as its table gives it: on screen and in the file.
+struct ColumnShape {
+    const char *name;
+    const char *title; // the same in the grid and in the file
+    int gridWidth;
+    bool readOnly;
+    int exportWidth;
+};
+
+// Checks the window's columns 1, 2, ... against the shapes in order: name, grid title and
+// width, whether the first row's cell can be typed in, and the header cell of the
+// exported bytes with its width. The grid needs a row.
+inline void VerifyColumnShapes(const TfrmEsporta &window, const QByteArray &bytes, const QList<ColumnShape> &shapes)
+{
+    QCOMPARE(window.grdRecords->model()->columnCount(), int(shapes.size()) + 1);
+    QCOMPARE(window.grdRecords->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
+    int index = 1;
+    for (const ColumnShape &column : shapes) {
+        QCOMPARE(window.columnIndex(QLatin1String(column.name)), index);
+        QCOMPARE(window.grdRecords->model()->headerData(index, Qt::Horizontal).toString(), QString::fromUtf8(column.title));
+        QCOMPARE(window.grdRecords->horizontalHeader()->sectionSize(index), column.gridWidth);
+        const bool editable = window.grdRecords->model()->index(0, index).flags() & Qt::ItemIsEditable;
+        QVERIFY2(editable != column.readOnly, column.name);
+        const QByteArray header = "width=" + QByteArray::number(column.exportWidth) + ">"
+            + QString::fromUtf8(column.title).toLatin1() + "</td>";
+        QVERIFY2(bytes.contains(header), header.constData());
+        ++index;
+    }
 }
 
 // LibreOffice Calc, headless, turns the file into CSV; its rows, each padded to columns

@@ -56,6 +56,17 @@ public:
         return out;
     }
     QString text(int page = 0) const { return files.isEmpty() ? QString() : text(files.last(), page); }
+    // The lines of a text, each trimmed, the blank ones left out.
+    static QStringList rows(const QString &text)
+    {
+        QStringList rows;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QString row = line.trimmed();
+            if (!row.isEmpty())
+                rows.append(row);
+        }
+        return rows;
+    }
 
     // A field of pdfinfo ("Pages", "Title"), or the size of one page ("595.276 x 841.89 pts (A4)").
     static QString info(const QString &file, const QString &field, int page = 0)

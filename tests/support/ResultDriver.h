@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 // Runs open (which shows a dialog through ExecModal) with drive handed the dialog once it
 // is shown and active, as the user finds it.
@@ -37,4 +40,20 @@ inline void DoubleClickRow(QDialog &dialog, int row)
     const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Runs open (the click that opens a search dialog as an import), then in the dialog Cerca
+// with no filter and a double click on the line at row; gives back the caller key the
+// dialog was opened with.
+inline QString ChooseInSearch(const std::function<void()> &open, int row = 0)
+{
+    QString key;
+    SetModalDriverForTests([&](QDialog &dialog) {
+        key = child<QLabel>(&dialog, "lblMemory")->text();
+        Cerca(dialog);
+        DoubleClickRow(dialog, row);
+    });
+    open();
+    SetModalDriverForTests({});
+    return key;
 }

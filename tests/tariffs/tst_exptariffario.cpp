@@ -16,7 +16,7 @@
 
 using namespace SchedaTariffa;
 using exportreadback::FileRows;
-using exportreadback::GridRows;
+using exportreadback::ShownRows;
 
 namespace {
 
@@ -48,14 +48,7 @@ class TestExpTariffario : public QObject
 private slots:
     void columnsHaveTheirOwnGridAndFileShape()
     {
-        struct Column {
-            const char *name;
-            const char *title;
-            int gridWidth;
-            bool readOnly;
-            int exportWidth;
-        };
-        static const Column columns[] = {
+        const QList<exportreadback::ColumnShape> columns = {
             {"colID", "Codice ID servizio", 180, true, 200},
             {"colTipologia", "Tipologia", 250, true, 250},
             {"colDescrizione", "Descrizione", 300, true, 300},
@@ -81,22 +74,10 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("frmExpTariffario"));
         QCOMPARE(window.windowTitle(), QStringLiteral(" Esporta tariffario servizi in Microsoft Excel"));
         QCOMPARE(window.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-        QCOMPARE(window.grdRecords->model()->columnCount(), 18);
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
         const QByteArray bytes = env.readFile("Tariffario.xls");
         QVERIFY(bytes.contains("<x:Name>Tariffario Servizi</x:Name>"));
-        int index = 1;
-        for (const Column &column : columns) {
-            QCOMPARE(window.columnIndex(column.name), index);
-            QCOMPARE(window.grdRecords->model()->headerData(index, Qt::Horizontal).toString(), QString::fromUtf8(column.title));
-            QCOMPARE(window.grdRecords->horizontalHeader()->sectionSize(index), column.gridWidth);
-            const bool editable = window.grdRecords->model()->index(0, index).flags() & Qt::ItemIsEditable;
-            QVERIFY2(editable != column.readOnly, column.name);
-            const QByteArray header = "width=" + QByteArray::number(column.exportWidth) + ">"
-                + QString::fromUtf8(column.title).toLatin1() + "</td>";
-            QVERIFY2(bytes.contains(header), header.constData());
-            ++index;
-        }
+        exportreadback::VerifyColumnShapes(window, bytes, columns);
     }
 
     void emptyArchiveExportsTheHeaderRowAlone()
@@ -149,7 +130,7 @@ private slots:
         TfrmExpTariffario window(nullptr);
         window.show();
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
-        const QList<QStringList> grid = GridRows(window);
+        const QList<QStringList> grid = ShownRows(window);
 
         QList<QStringList> read = exportreadback::CalcReads(env.path("Tariffario.xls"), env.folder(), 17);
         QCOMPARE(read.size(), 4);

@@ -50,13 +50,7 @@ private slots:
         QCOMPARE(PrintCapture::pageCount(printed.files[0]), 1);
         QCOMPARE(TfrmStampaTariffa::Member().makeTemplate().name, QStringLiteral("Scheda Tariffa"));
 
-        const QStringList lines = printed.text().split('\n', Qt::SkipEmptyParts);
-        QStringList rows;
-        for (const QString &line : lines) {
-            const QString row = line.trimmed();
-            if (!row.isEmpty())
-                rows.append(row);
-        }
+        const QStringList rows = PrintCapture::rows(printed.text());
         QCOMPARE(rows.first(), QStringLiteral("SCHEDA TARIFFA SERVIZIO"));
         QVERIFY(rows.last().startsWith("Stampa eseguita in data 05/03/2026 alle ore 09:05:07"));
         QStringList expected;

@@ -493,14 +493,7 @@ private slots:
         TariffWindow tariff;
         tariff.click("cmdUltimo");
         tariff.type("txtNote", "a mano");
-        QString key;
-        SetModalDriverForTests([&](QDialog &dialog) {
-            key = child<QLabel>(&dialog, "lblMemory")->text();
-            Cerca(dialog);
-            DoubleClickRow(dialog, 0);
-        });
-        tariff.click("impPersona");
-        SetModalDriverForTests({});
+        const QString key = ChooseInSearch([&] { tariff.click("impPersona"); });
         QCOMPARE(key, QStringLiteral("tariffario"));
         QCOMPARE(tariff.edit("txtPersona")->text(), surname + ' ' + name);
         QCOMPARE(tariff.edit("txtCodFisc")->text(), QStringLiteral("BBNGNN70A01H501Z"));

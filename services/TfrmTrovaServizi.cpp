@@ -1,0 +1,74 @@
+#include "services/TfrmTrovaServizi.h"
+
+#include "common/platform/Modal.h"
+#include "common/scheda/TfrmScheda.h"
+#include "services/SchedaServizio.h"
+
+#include <QLabel>
+
+#include <memory>
+
+using namespace SchedaServizio;
+
+namespace {
+
+RicercaMember ServiceSearch(TfrmScheda *servizi)
+{
+    return {
+        .result = {
+            .objectName = QStringLiteral("frmTrovaServizi"),
+            .caption = QStringLiteral(" Trova servizi in archivio"),
+            .layout = &Layout(),
+            .archivePath = [servizi] { return servizi->archivePath(); },
+            .columns = ServiceResultColumns(),
+            .printTitle = QStringLiteral("Registro servizi"),
+        },
+        .filters = {
+            {"txtID", QStringLiteral("Codice ID servizio:"), ID},
+            {"txtTipologia", QStringLiteral("Tipologia:"), Tipologia},
+            {"txtDescrizione", QStringLiteral("Descrizione:"), Descrizione},
+            {"txtStato", QStringLiteral("Stato avanzamento:"), Stato},
+            {"txtCliente", QStringLiteral("Cognome e nome Cliente:"), Cliente},
+            {"txtCodFisc", QStringLiteral("Codice fiscale:"), CodFisc},
+            {"txtDitta", QStringLiteral("Denominazione Ditta:"), Ditta},
+            {"txtIva", QStringLiteral("Partita IVA:"), Iva},
+            {"txtQuestioni", QStringLiteral("Questioni in sospeso:"), Questioni},
+            {"txtNote", QStringLiteral("Note:"), Note},
+        },
+        .keys = &ServiceImportKeys(),
+    };
+}
+
+} // namespace
+
+const ResultColumns &ServiceResultColumns()
+{
+    static const ResultColumns columns = {
+        {QStringLiteral("ID: "), {ID}, 20},
+        {QStringLiteral("  "), {Descrizione}, 35},
+        {QStringLiteral("  Data: "), {DataRic}, 10},
+        {QStringLiteral("  "), {Cliente}, 28},
+        {QStringLiteral("  CF: "), {CodFisc}, 16},
+        {QStringLiteral("  Tariffa: € "), {Tariffa}},
+    };
+    return columns;
+}
+
+CallerKeys<FoundRecord> &ServiceImportKeys()
+{
+    static CallerKeys<FoundRecord> keys;
+    return keys;
+}
+
+TfrmTrovaServizi::TfrmTrovaServizi(TfrmScheda *servizi) : TfrmRicerca(servizi, ServiceSearch(servizi))
+{
+}
+
+TfrmTrovaServizi::~TfrmTrovaServizi() = default;
+
+void TfrmTrovaServizi::Trova(TfrmScheda *servizi, const QString &key)
+{
+    auto dialog = std::make_unique<TfrmTrovaServizi>(servizi);
+    dialog->lblMemory->setText(key);
+    ExecModal(*dialog);
+}
