@@ -1,10 +1,7 @@
 #include "cases/TfrmStampaPratica.h"
 
-#include "common/platform/Modal.h"
 #include "common/print/CardReading.h"
 #include "common/print/ReportTemplates.h"
-
-#include <memory>
 
 namespace {
 
@@ -183,6 +180,5 @@ TfrmStampaPratica::TfrmStampaPratica(QWidget *owner, FieldReader reader)
 
 void TfrmStampaPratica::Open(QWidget *owner, FieldReader reader)
 {
-    auto dialog = std::make_unique<TfrmStampaPratica>(owner, std::move(reader));
-    ExecModal(*dialog);
+    OpenCardPrint<TfrmStampaPratica>(owner, std::move(reader));
 }

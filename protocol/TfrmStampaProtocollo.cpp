@@ -1,10 +1,7 @@
 #include "protocol/TfrmStampaProtocollo.h"
 
-#include "common/platform/Modal.h"
 #include "common/print/CardReading.h"
 #include "common/print/ReportTemplates.h"
-
-#include <memory>
 
 namespace {
 
@@ -59,6 +56,5 @@ TfrmStampaProtocollo::TfrmStampaProtocollo(QWidget *owner, FieldReader reader)
 
 void TfrmStampaProtocollo::Open(QWidget *owner, FieldReader reader)
 {
-    auto dialog = std::make_unique<TfrmStampaProtocollo>(owner, std::move(reader));
-    ExecModal(*dialog);
+    OpenCardPrint<TfrmStampaProtocollo>(owner, std::move(reader));
 }

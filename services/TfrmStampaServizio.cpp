@@ -1,9 +1,5 @@
 #include "services/TfrmStampaServizio.h"
 
-#include "common/platform/Modal.h"
-
-#include <memory>
-
 namespace {
 
 // Each value memo is named like the service window's field it prints; the paid flag,
@@ -46,6 +42,5 @@ TfrmStampaServizio::TfrmStampaServizio(QWidget *owner, FieldReader reader)
 
 void TfrmStampaServizio::Open(QWidget *owner, FieldReader reader)
 {
-    auto dialog = std::make_unique<TfrmStampaServizio>(owner, std::move(reader));
-    ExecModal(*dialog);
+    OpenCardPrint<TfrmStampaServizio>(owner, std::move(reader));
 }

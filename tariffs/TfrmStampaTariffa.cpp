@@ -1,9 +1,5 @@
 #include "tariffs/TfrmStampaTariffa.h"
 
-#include "common/platform/Modal.h"
-
-#include <memory>
-
 namespace {
 
 // Each value memo is named like the tariff window's field it prints.
@@ -45,6 +41,5 @@ TfrmStampaTariffa::TfrmStampaTariffa(QWidget *owner, FieldReader reader)
 
 void TfrmStampaTariffa::Open(QWidget *owner, FieldReader reader)
 {
-    auto dialog = std::make_unique<TfrmStampaTariffa>(owner, std::move(reader));
-    ExecModal(*dialog);
+    OpenCardPrint<TfrmStampaTariffa>(owner, std::move(reader));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/fields/FieldSet.h"
+#include "common/platform/Modal.h"
 #include "common/print/Report.h"
 #include "common/print/ReportTemplates.h"
 #include "common/widgets/FixedDialog.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QPushButton;
 
@@ -55,3 +57,12 @@ private:
     CardPrintMember member;
     FieldReader read;
 };
+
+// A member's print command: its dialog, made from the owner and the window's field
+// reading, shown modally and freed.
+template <typename Dialog>
+void OpenCardPrint(QWidget *owner, FieldReader read)
+{
+    auto dialog = std::make_unique<Dialog>(owner, std::move(read));
+    ExecModal(*dialog);
+}
