@@ -1,6 +1,7 @@
 #include "common/lists/ResultLines.h"
 
 #include "common/records/ArchiveFile.h"
+#include "common/records/InParallel.h"
 #include "common/records/TextRoutines.h"
 #include "common/records/Windows1252.h"
 
@@ -167,6 +168,39 @@ LineList LineList::fromStrings(const QStringList &lines)
     return list;
 }
 
+LineList LineList::joined(std::vector<LineList> lists)
+{
+    std::erase_if(lists, [](const LineList &list) { return list.isEmpty(); });
+    if (lists.empty())
+        return {};
+    if (lists.size() == 1)
+        return std::move(lists.front());
+    LineList all;
+    qsizetype bytes = 0;
+    size_t lines = 0;
+    for (const LineList &list : lists) {
+        bytes += list.m_text.size();
+        lines += list.m_starts.size();
+    }
+    all.m_text.reserve(bytes);
+    all.m_starts.reserve(lines);
+    for (const LineList &list : lists) {
+        if (list.m_order.empty()) {
+            const auto shift = quint32(all.m_text.size());
+            for (const quint32 start : list.m_starts)
+                all.m_starts.push_back(start + shift);
+            all.m_text.append(list.m_text);
+            continue;
+        }
+        // A sorted list: its lines in their order, one after the other.
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            all.m_starts.push_back(quint32(all.m_text.size()));
+            all.m_text.append(list.bytesAt(i));
+        }
+    }
+    return all;
+}
+
 qsizetype LineList::endOf(qsizetype storedIndex) const
 {
     return size_t(storedIndex) + 1 < m_starts.size() ? qsizetype(m_starts[size_t(storedIndex) + 1]) : m_text.size();
@@ -252,11 +286,24 @@ void PackAt(SortEntry &entry, const SortLines &lines, quint32 depth)
     entry.left = std::min<quint32>(length > depth ? length - depth : 0, 17);
 }
 
-// Sorts by sixteen characters at a time: the lines that still agree are sorted again by
-// their next sixteen, and only those. Two lines agree with equal characters and equal
-// "left": a line that ends within the packed characters (the rest packed as zeros) comes
-// before a longer one, which is the order of a beginning before the longer line.
-void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 depth)
+bool EntryLess(const SortEntry &a, const SortEntry &b)
+{
+    if (a.head != b.head)
+        return a.head < b.head;
+    if (a.next != b.next)
+        return a.next < b.next;
+    if (a.left != b.left)
+        return a.left < b.left;
+    return a.place < b.place; // equal lines keep their order
+}
+
+bool Agree(const SortEntry &a, const SortEntry &b)
+{
+    return a.head == b.head && a.next == b.next && a.left == b.left;
+}
+
+// Packs each line's characters from depth on.
+void PackFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 depth)
 {
     // Past the first characters the lines lie anywhere in the text: each is asked for a
     // few entries ahead of its turn.
@@ -266,26 +313,88 @@ void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 
             __builtin_prefetch(lines.text + lines.start[entry[Ahead].place] + depth);
         PackAt(*entry, lines, depth);
     }
-    const auto agree = [](const SortEntry &a, const SortEntry &b) {
-        return a.head == b.head && a.next == b.next && a.left == b.left;
-    };
-    std::sort(begin, end, [](const SortEntry &a, const SortEntry &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.next != b.next)
-            return a.next < b.next;
-        if (a.left != b.left)
-            return a.left < b.left;
-        return a.place < b.place; // equal lines keep their order
-    });
+}
+
+void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 depth);
+
+// The runs of entries sorted at depth that still agree, each sorted by its next
+// sixteen characters.
+void SortAgreeingRuns(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 depth)
+{
     for (SortEntry *run = begin; run != end;) {
         SortEntry *after = run + 1;
-        while (after != end && agree(*run, *after))
+        while (after != end && Agree(*run, *after))
             ++after;
         if (after - run > 1 && run->left > 16)
             SortFrom(run, after, lines, depth + 16);
         run = after;
     }
+}
+
+// Sorts by sixteen characters at a time: the lines that still agree are sorted again by
+// their next sixteen, and only those. Two lines agree with equal characters and equal
+// "left": a line that ends within the packed characters (the rest packed as zeros) comes
+// before a longer one, which is the order of a beginning before the longer line.
+void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 depth)
+{
+    PackFrom(begin, end, lines, depth);
+    std::sort(begin, end, EntryLess);
+    SortAgreeingRuns(begin, end, lines, depth);
+}
+
+// A long list is sorted in parts at once: each part packed and sorted on a thread of
+// its own, the parts merged in pairs (each pair on its own thread), and the runs that
+// still agree sorted further in parts that begin where a run begins.
+void SortInParts(std::vector<SortEntry> &entries, const SortLines &lines)
+{
+    constexpr std::ptrdiff_t LeastPart = 16384;
+    const auto count = std::ptrdiff_t(entries.size());
+    const int parts = int(std::clamp<std::ptrdiff_t>(count / LeastPart, 1, ThreadsToSpare()));
+    SortEntry *const first = entries.data();
+    if (parts == 1) {
+        SortFrom(first, first + count, lines, 0);
+        return;
+    }
+    std::vector<std::ptrdiff_t> runs; // where each sorted run begins, and the end
+    for (int part = 0; part <= parts; ++part)
+        runs.push_back(count * part / parts);
+    InParallel(parts, [&](int part) {
+        PackFrom(first + runs[size_t(part)], first + runs[size_t(part) + 1], lines, 0);
+        std::sort(first + runs[size_t(part)], first + runs[size_t(part) + 1], EntryLess);
+    });
+    std::vector<SortEntry> spare(entries.size());
+    SortEntry *from = first;
+    SortEntry *into = spare.data();
+    while (runs.size() > 2) {
+        const int sorted = int(runs.size()) - 1;
+        InParallel((sorted + 1) / 2, [&](int pair) {
+            const size_t a = size_t(2 * pair);
+            if (a + 2 < runs.size())
+                std::merge(from + runs[a], from + runs[a + 1], from + runs[a + 1], from + runs[a + 2], into + runs[a],
+                           EntryLess);
+            else
+                std::copy(from + runs[a], from + runs[a + 1], into + runs[a]);
+        });
+        std::vector<std::ptrdiff_t> merged;
+        for (size_t a = 0; a + 1 < runs.size(); a += 2)
+            merged.push_back(runs[a]);
+        merged.push_back(count);
+        runs = std::move(merged);
+        std::swap(from, into);
+    }
+    if (from != first)
+        std::copy(from, from + count, first);
+    std::vector<std::ptrdiff_t> bounds{0};
+    for (int part = 1; part < parts; ++part) {
+        std::ptrdiff_t bound = std::max(bounds.back(), count * part / parts);
+        while (bound > 0 && bound < count && Agree(entries[size_t(bound) - 1], entries[size_t(bound)]))
+            ++bound;
+        bounds.push_back(bound);
+    }
+    bounds.push_back(count);
+    InParallel(parts, [&](int part) {
+        SortAgreeingRuns(first + bounds[size_t(part)], first + bounds[size_t(part) + 1], lines, 0);
+    });
 }
 
 } // namespace
@@ -307,7 +416,7 @@ void LineList::sort()
         lines.length.push_back(quint32(endOf(line) - m_starts[size_t(line)]));
         entries.push_back({0, 0, 0, quint32(i)});
     }
-    SortFrom(entries.data(), entries.data() + entries.size(), lines, 0);
+    SortInParts(entries, lines);
     std::vector<quint32> order;
     order.reserve(count);
     for (const SortEntry &entry : entries)
@@ -343,10 +452,13 @@ bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns
             return RecordMatch::Rejected;
         return condition ? condition(record) : RecordMatch::Accepted;
     };
-    return ScanMatching(archive, listed, [&](int, const RecordView &record) {
-               lines.append(columns, record);
-               return ArchiveFile::Step::Next;
-           }).readWhole;
+    PartResults<LineList> found =
+        ScanMatchingInParts<LineList>(archive, listed, [&](LineList &part, int, const RecordView &record) {
+            part.append(columns, record);
+        });
+    found.parts.insert(found.parts.begin(), std::move(lines));
+    lines = LineList::joined(std::move(found.parts));
+    return found.readWhole;
 }
 
 bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &columns, const QString &line,
@@ -356,14 +468,22 @@ bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &colu
     // a list, so the code page holds it.
     const QByteArray chosen = EncodeWindows1252(TrimText(line));
     const QList<QByteArray> labels = EncodeLabels(columns);
-    QByteArray rebuilt;
-    return archive.scan([&](int position, const RecordView &record) {
-        rebuilt.resize(0);
-        AppendLine(rebuilt, columns, labels, record);
-        if (TrimmedBytes(rebuilt) == chosen)
-            write(record.toRecord(), position);
-        return ArchiveFile::Step::Next;
-    });
+    struct Part {
+        QByteArray rebuilt;
+        std::vector<std::pair<Record, int>> found;
+    };
+    const PartResults<Part> parts =
+        ScanMatchingInParts<Part>(archive, {}, [&](Part &part, int position, const RecordView &record) {
+            part.rebuilt.resize(0);
+            AppendLine(part.rebuilt, columns, labels, record);
+            if (TrimmedBytes(part.rebuilt) == chosen)
+                part.found.emplace_back(record.toRecord(), position);
+        });
+    for (const Part &part : parts.parts) {
+        for (const auto &[record, position] : part.found)
+            write(record, position);
+    }
+    return parts.readWhole;
 }
 
 std::optional<int> FindResultLine(const LineList &lines, int selected, const QString &key, bool sameKeyAsBefore)

@@ -7,11 +7,18 @@
 #include "common/records/TextRoutines.h"
 #include "common/widgets/WindowLook.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,7 +32,9 @@ constexpr int NarrowestLine = 1600;
 // Every line as wide as the longest line of the list (and never narrower than the
 // office is used to), so that the list scrolls sideways to the end of that line and no
 // line is cut short with an ellipsis. The lines share one fixed-pitch font: measuring
-// the longest once is enough.
+// the longest once is enough, and a line is drawn from its first character in sight to
+// its last, since a line is far wider than the list and laying out the whole of every
+// line drawn would be most of the list's painting.
 class WideLineDelegate : public QStyledItemDelegate
 {
 public:
@@ -36,6 +45,39 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {lineWidth, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        if (!view || !QFontInfo(option.font).fixedPitch())
+            return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString line = item.text;
+        item.text.clear();
+        QStyle *style = view->style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+        // Where the style would lay out the text, and the part of it the list shows.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRectF text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).adjusted(margin, 0, -margin, 0);
+        const double advance = QFontMetricsF(item.font).horizontalAdvance(QLatin1Char('M'));
+        const auto first = qsizetype(std::max(0.0, std::floor((0 - text.left()) / advance)));
+        const auto last = qsizetype(std::ceil((view->viewport()->width() - text.left()) / advance)) + 1;
+        if (first >= line.size() || last <= first)
+            return;
+        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (item.state & QStyle::State_Active)                               ? QPalette::Normal
+                                                                                : QPalette::Inactive;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(
+            group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRectF(text.left() + double(first) * advance, text.top(), double(last - first) * advance + advance,
+                                 text.height()),
+                          int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
+                          line.mid(first, last - first));
+        painter->restore();
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "common/records/ArchiveFile.h"
 
+#include "common/records/InParallel.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,17 @@ namespace {
 
 // Scans read this much at a time, whatever the record size.
 constexpr qint64 ScanBlockBytes = qint64(4) << 20;
+
+// A part of a scan in parts is at least this large, and each of its reads this large:
+// small enough to stay in the processor's cache while its records are visited.
+constexpr qint64 DefaultPartBytes = qint64(8) << 20;
+constexpr qint64 PartBlockBytes = qint64(256) << 10;
+
+qint64 &PartBytesReplacement()
+{
+    static qint64 bytes = 0;
+    return bytes;
+}
 
 // How long an operation waits for another copy of the program to let go of the file.
 constexpr int LockWaitMs = 3000;
@@ -107,6 +120,22 @@ bool CloseArchive(QFile &file)
     const bool flushed = file.flush();
     file.close();
     return flushed && file.error() == QFileDevice::NoError;
+}
+
+// Reads up to size bytes at offset, however many calls that takes; gives how many were
+// read before the end of the file or an error.
+qint64 ReadAt(int handle, char *into, qint64 size, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(handle, into + done, size_t(size - done), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    return done;
 }
 
 qint64 OffsetOf(int position, int recordSize)
@@ -220,6 +249,49 @@ bool ArchiveFile::scan(const std::function<Step(int, const RecordView &)> &visit
             return false;
     }
     return CloseArchive(file);
+}
+
+std::optional<std::vector<bool>> ArchiveFile::scanInParts(
+    const std::function<void(int)> &begin, const std::function<void(int, int, const RecordView &)> &visit) const
+{
+    QFile file(m_path);
+    if (!OpenArchive(file, Access::Read))
+        return std::nullopt;
+    const int size = m_layout->size();
+    const qint64 total = file.size() / size;
+    const qint64 partBytes = PartBytesReplacement() > 0 ? PartBytesReplacement() : DefaultPartBytes;
+    const int parts = int(std::clamp<qint64>(total * size / partBytes, 1, ThreadsToSpare()));
+    begin(parts);
+    // Not a vector<bool>: its elements share bytes, and each thread writes its own.
+    std::vector<char> readWhole(size_t(parts), 0);
+    const int handle = file.handle();
+    const auto readPart = [&](int part) {
+        const qint64 first = total * part / parts;
+        const qint64 end = total * (part + 1) / parts;
+        const qint64 perBlock = std::max<qint64>(1, PartBlockBytes / size);
+        QByteArray block(std::min(end - first, perBlock) * size, Qt::Uninitialized);
+        for (qint64 at = first; at < end;) {
+            const qint64 wanted = std::min(perBlock, end - at) * size;
+            const qint64 got = ReadAt(handle, block.data(), wanted, at * size);
+            const qint64 whole = got / size;
+            for (qint64 i = 0; i < whole; ++i)
+                visit(part, int(at + i + 1), RecordView(*m_layout, QByteArrayView(block).sliced(i * size, size)));
+            at += whole;
+            if (got != wanted)
+                return;
+        }
+        readWhole[size_t(part)] = 1;
+    };
+    InParallel(parts, readPart);
+    std::vector<bool> answer(readWhole.begin(), readWhole.end());
+    if (!CloseArchive(file))
+        answer.back() = false;
+    return answer;
+}
+
+void SetScanPartBytesForTests(qint64 bytes)
+{
+    PartBytesReplacement() = bytes;
 }
 
 void SetArchiveSyncForTests(std::function<bool(const QString &)> sync)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // An archive: a file of fixed-size records, without header, addressed by 1-based
 // position. Every call opens the file for reading and writing (creating it empty when
@@ -39,6 +40,18 @@ public:
     // end or to the stop; false on a failure, after visiting what was read before it.
     enum class Step { Next, Stop };
     bool scan(const std::function<Step(int position, const RecordView &record)> &visit) const;
+    // Every whole record, read in parts at once, each part (a run of records) on a thread
+    // of its own: a single thread copies a large archive out of the system's cache at a
+    // fraction of the speed the machine can. begin(parts) is called first, once; then
+    // visit(part, position, record) for the records of each part, in file order, always
+    // from that part's thread, so the caller keeps a result per part and joins them in
+    // part order. visit is called from several threads at once: it may touch only its
+    // own part's result and what no thread changes. Gives whether each part was read
+    // whole, in file order, or nothing when the file could not be opened; what a scan in
+    // one go visits before a failure is every part before the first one not read whole,
+    // and what that one visited. A small archive is one part, read on the caller's thread.
+    std::optional<std::vector<bool>> scanInParts(const std::function<void(int parts)> &begin,
+                                                 const std::function<void(int part, int position, const RecordView &record)> &visit) const;
 
 private:
     QString m_path;
@@ -50,6 +63,11 @@ private:
 // whether it succeeded. Tests watch it or make it fail, the benchmark times a write
 // without it; an empty function restores the system's.
 void SetArchiveSyncForTests(std::function<bool(const QString &path)> sync);
+
+// How many bytes of archive make one part of scanInParts at the least (the parts are
+// as many as the machine's threads, at most). Tests make the parts a few records long,
+// so that small archives are read in parts too; zero restores the program's.
+void SetScanPartBytesForTests(qint64 bytes);
 
 // The message the archive windows show when an archive operation fails.
 QString ArchiveFailureMessage();

@@ -176,6 +176,11 @@ bool TimeClientWindows(int records)
     const auto rawRead = [&archivePath] { RawRead(archivePath); };
     std::printf("\n%d clients, archive of %.1f MiB\n", records, double(QFile(archivePath).size()) / 1048576.0);
 
+    // What every list, search and grid reads the archive with, visiting each record.
+    PrintFigure("archive read in parts, every record visited", Measure([&] {
+        ArchiveFile(archivePath, Layout()).scanInParts([](int) {}, [](int, int, const RecordView &) {});
+    }, rawRead), "raw read");
+
     // The client window: it receives what the search loads.
     TfrmAnagrafica window;
     window.show();
@@ -197,17 +202,25 @@ bool TimeClientWindows(int records)
     };
     for (const Search &search : searches) {
         qsizetype listed = 0;
-        const auto cerca = [&] {
-            TfrmTrovaClienti dialog(&window);
-            dialog.show();
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtCognome"))->setText(search.filter);
-            dialog.btnCercaClick();
+        // A fresh dialog for each run, shown with its filter typed (its search page is
+        // gone once used); the run is the click on Cerca until the list is drawn.
+        std::unique_ptr<TfrmTrovaClienti> dialog;
+        const auto prepare = [&] {
+            dialog.reset();
+            dialog = std::make_unique<TfrmTrovaClienti>(&window);
+            dialog->show();
+            dialog->findChild<QLineEdit *>(QStringLiteral("txtCognome"))->setText(search.filter);
             QApplication::processEvents();
-            listed = dialog.page->lines().size();
+        };
+        const auto cerca = [&] {
+            dialog->btnCercaClick();
+            QApplication::processEvents();
+            listed = dialog->page->lines().size();
         };
         const QByteArray name(search.name);
-        PrintFigure(name.constData(), Measure(cerca, rawRead), "raw read");
-        PrintFigure(name.constData(), Measure(cerca, [&] { sqlite.like(search.like); }), "SQLite LIKE");
+        PrintFigure(name.constData(), Measure(cerca, rawRead, 5, prepare), "raw read");
+        PrintFigure(name.constData(), Measure(cerca, [&] { sqlite.like(search.like); }, 5, prepare), "SQLite LIKE");
+        dialog.reset();
         std::printf("    %lld listed, SQLite %d rows\n", static_cast<long long>(listed), sqlite.like(search.like));
     }
 

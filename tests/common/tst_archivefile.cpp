@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <csignal>
 #include <future>
 
@@ -293,6 +294,76 @@ private slots:
         QVERIFY(inOrder);
         QCOMPARE(expected, 2501);
         QCOMPARE(archive.read(2500)->text(u"Numero01"), QStringLiteral("2500"));
+    }
+
+    // A large archive is read in parts at once: every record once, each part a run of
+    // records in file order on one thread, the parts one after another.
+    void scanInPartsVisitsEveryRecordOnce_data()
+    {
+        QTest::addColumn<int>("parts");
+        QTest::newRow("one part") << 1;
+        QTest::newRow("three parts") << 3;
+        QTest::newRow("seven parts, uneven") << 7;
+    }
+    void scanInPartsVisitsEveryRecordOnce()
+    {
+        QFETCH(int, parts);
+        TestEnvironment env;
+        const ScanParts inParts(parts, 10, Tiny().size());
+        QByteArray bytes;
+        for (int i = 1; i <= 100; ++i)
+            bytes += TinyBytes(QByteArray::number(i % 100).rightJustified(2, '0').constData(), "x");
+        env.writeFile("a.pro", bytes + "part"); // and a partial tail, never read
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        std::vector<QList<int>> visited;
+        std::atomic<bool> textsMatch = true;
+        const std::optional<std::vector<bool>> whole = archive.scanInParts(
+            [&](int count) { visited.resize(size_t(count)); },
+            [&](int part, int position, const RecordView &record) {
+                visited[size_t(part)].append(position);
+                if (record.text(0).toInt() != position % 100)
+                    textsMatch = false;
+            });
+        QVERIFY(whole);
+        QCOMPARE(*whole, std::vector<bool>(size_t(parts), true));
+        QVERIFY(textsMatch);
+        QList<int> all;
+        for (const QList<int> &part : visited) {
+            QVERIFY(!part.isEmpty());
+            all += part;
+        }
+        QList<int> expected;
+        for (int i = 1; i <= 100; ++i)
+            expected.append(i);
+        QCOMPARE(all, expected);
+    }
+
+    // The file loses records once its size is taken: the parts before the cut are read
+    // whole, the part the cut falls in keeps what it read, the parts after read nothing.
+    void scanInPartsSaysWhichPartsWereReadWhole()
+    {
+        TestEnvironment env;
+        const ScanParts inParts(3, 10, Tiny().size());
+        QByteArray bytes;
+        for (int i = 1; i <= 30; ++i)
+            bytes += TinyBytes("01", "x");
+        env.writeFile("a.pro", bytes);
+        const ArchiveFile archive(env.path("a.pro"), Tiny());
+        std::vector<QList<int>> visited;
+        const std::optional<std::vector<bool>> whole = archive.scanInParts(
+            [&](int count) {
+                visited.resize(size_t(count));
+                QFile(env.path("a.pro")).resize(15 * Tiny().size());
+            },
+            [&](int part, int position, const RecordView &) { visited[size_t(part)].append(position); });
+        QVERIFY(whole);
+        QCOMPARE(*whole, std::vector<bool>({true, false, false}));
+        QCOMPARE(visited[0], QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(visited[1], QList<int>({11, 12, 13, 14, 15}));
+        QVERIFY(visited[2].isEmpty());
+
+        const ArchiveFile missing(env.path("nessuna/a.pro"), Tiny());
+        QVERIFY(!missing.scanInParts([](int) {}, [](int, int, const RecordView &) {}));
     }
 
     void visitorStopsTheScan()

@@ -105,16 +105,22 @@ private slots:
     void filteredContentSkipsUnreadableAndSortsAfterTheFill_data()
     {
         QTest::addColumn<int>("sortColumn");
+        QTest::addColumn<int>("parts");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("archive order")
-            << -1 << QStringList({"1|Verdi|03/03/2024", "2|Neri|01/03/2024", "3|abate|05/03/2024", "4|Abate|02/03/2024"});
-        QTest::newRow("sorted by name")
-            << 0 << QStringList({"3|abate|05/03/2024", "4|Abate|02/03/2024", "2|Neri|01/03/2024", "1|Verdi|03/03/2024"});
+        const QStringList inOrder = {"1|Verdi|03/03/2024", "2|Neri|01/03/2024", "3|abate|05/03/2024", "4|Abate|02/03/2024"};
+        const QStringList byName = {"3|abate|05/03/2024", "4|Abate|02/03/2024", "2|Neri|01/03/2024", "1|Verdi|03/03/2024"};
+        QTest::newRow("archive order") << -1 << 1 << inOrder;
+        QTest::newRow("sorted by name") << 0 << 1 << byName;
+        // Read in three parts of two records: the rows joined, then numbered and sorted.
+        QTest::newRow("archive order, in parts") << -1 << 3 << inOrder;
+        QTest::newRow("sorted by name, in parts") << 0 << 3 << byName;
     }
     void filteredContentSkipsUnreadableAndSortsAfterTheFill()
     {
         QFETCH(int, sortColumn);
+        QFETCH(int, parts);
         QFETCH(QStringList, rows);
+        const ScanParts inParts(parts, 2, cutshort::Layout().size());
         TestEnvironment env;
         cutshort::Write(env.path("Date.pro"), Records);
         TfrmEsporta window(nullptr, DatesMember(env.path("Date.pro"), InMarch, sortColumn));

@@ -1,7 +1,15 @@
 #include "clients/SchedaCliente.h"
 #include "common/records/ArchiveFile.h"
 #include "common/lists/ResultLines.h"
+#include "tests/support/CutShortArchive.h"
 #include "tests/support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 
 #include <QTest>
 
@@ -163,6 +171,65 @@ private slots:
         LineList none;
         QVERIFY(!CollectResultLines(missing, {{QString(), {Nome}}}, {}, {}, none));
         QVERIFY(none.isEmpty());
+    }
+
+    // A list sorted in parts at once is the list sorted in one go: many lines share long
+    // beginnings across the parts, and lines equal but for the case of A to Z keep their
+    // order.
+    void sortInPartsIsTheOneOrder()
+    {
+        const ScanParts inParts(3, 1, 1);
+        QStringList lines;
+        quint32 seed = 12345;
+        const auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 16;
+        };
+        const QString letters = QStringLiteral("aAbB _Àà™z");
+        for (int i = 0; i < 50000; ++i) {
+            QString line = QStringLiteral("Rossi Mario %1 ").arg(next() % 7);
+            for (int c = int(next() % 24); c > 0; --c)
+                line += letters.at(int(next() % letters.size()));
+            lines.append(line);
+        }
+        QStringList expected = lines;
+        std::stable_sort(expected.begin(), expected.end(), ResultLineLess);
+        LineList list = LineList::fromStrings(lines);
+        list.sort();
+        QCOMPARE(list.toStringList(), expected);
+    }
+
+    // The lines gathered in parts are the lines in file order; when a part cannot be read
+    // whole, the parts before it and what it read are kept, and the search fails.
+    void linesGatheredInPartsKeepWhatWasReadBeforeAFailure()
+    {
+        TestEnvironment env;
+        const QString path = env.path("Grande.pro");
+        cutshort::Write(path, {"1|x", "2|x", "3|x", "4|x", "5|x", "6|x"});
+        const ResultColumns name = {{QString(), {cutshort::Nome}}};
+        {
+            const ScanParts inParts(3, 2, cutshort::Layout().size());
+            LineList lines;
+            QVERIFY(CollectResultLines(ArchiveFile(path, cutshort::Layout()), name, {}, {}, lines));
+            QCOMPARE(lines.toStringList(), QStringList({"1", "2", "3", "4", "5", "6"}));
+        }
+        // The first record cuts the file to three records; every other part waits for the
+        // cut after its first record, so that its next read comes short.
+        const ScanParts inParts(3, 2, cutshort::Layout().size());
+        std::atomic<bool> cut = false;
+        const RecordCondition cutFirst = [&](const RecordView &record) {
+            if (record.text(cutshort::Nome) == QLatin1String("1")) {
+                QFile(path).resize(3 * cutshort::Layout().size());
+                cut = true;
+            }
+            QDeadlineTimer patience(10000);
+            while (!cut && !patience.hasExpired())
+                QThread::msleep(1);
+            return RecordMatch::Accepted;
+        };
+        LineList lines;
+        QVERIFY(!CollectResultLines(ArchiveFile(path, cutshort::Layout()), name, {}, cutFirst, lines));
+        QCOMPARE(lines.toStringList(), QStringList({"1", "2", "3"}));
     }
 
     void sameLineLastRecordIsHandedLast()
