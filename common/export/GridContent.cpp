@@ -142,7 +142,7 @@ GridContent ArchiveGridContent(const ArchiveFile &archive, const GridRowBuilder 
             part.addRow(position);
             rowOf.addCells(record, part);
         },
-        GridRows(rowOf.columns));
+        GridRows(rowOf.columns), ArchiveFile::PartReading::Copied);
     content.rows = GridRows::joined(rowOf.columns, std::move(parts.parts));
     content.complete = parts.readWhole && content.rows.size() == content.rowCount;
     return content;
@@ -158,7 +158,7 @@ GridContent FilteredGridContent(const ArchiveFile &archive, const RecordConditio
             part.addRow(0); // numbered once the parts are joined
             rowOf.addCells(record, part);
         },
-        GridRows(rowOf.columns));
+        GridRows(rowOf.columns), ArchiveFile::PartReading::Copied);
     content.rows = GridRows::joined(rowOf.columns, std::move(parts.parts));
     content.rows.numberInOrder();
     content.complete = parts.readWhole;

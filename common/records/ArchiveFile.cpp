@@ -1,5 +1,6 @@
 #include "common/records/ArchiveFile.h"
 
+#include "common/records/GuardedMapping.h"
 #include "common/records/InParallel.h"
 
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -251,8 +253,9 @@ bool ArchiveFile::scan(const std::function<Step(int, const RecordView &)> &visit
     return CloseArchive(file);
 }
 
-std::optional<std::vector<bool>> ArchiveFile::scanInParts(
-    const std::function<void(int)> &begin, const std::function<void(int, int, const RecordView &)> &visit) const
+std::optional<std::vector<bool>> ArchiveFile::scanInParts(const std::function<void(int)> &begin,
+                                                          const std::function<void(int, int, const RecordView &)> &visit,
+                                                          PartReading reading) const
 {
     QFile file(m_path);
     if (!OpenArchive(file, Access::Read))
@@ -265,9 +268,8 @@ std::optional<std::vector<bool>> ArchiveFile::scanInParts(
     // Not a vector<bool>: its elements share bytes, and each thread writes its own.
     std::vector<char> readWhole(size_t(parts), 0);
     const int handle = file.handle();
-    const auto readPart = [&](int part) {
-        const qint64 first = total * part / parts;
-        const qint64 end = total * (part + 1) / parts;
+    // Reads the records from first to end into a block at a time.
+    const auto copyRecords = [&](int part, qint64 first, qint64 end) {
         const qint64 perBlock = std::max<qint64>(1, PartBlockBytes / size);
         QByteArray block(std::min(end - first, perBlock) * size, Qt::Uninitialized);
         for (qint64 at = first; at < end;) {
@@ -278,11 +280,43 @@ std::optional<std::vector<bool>> ArchiveFile::scanInParts(
                 visit(part, int(at + i + 1), RecordView(*m_layout, QByteArrayView(block).sliced(i * size, size)));
             at += whole;
             if (got != wanted)
-                return;
+                return false;
         }
-        readWhole[size_t(part)] = 1;
+        return true;
     };
-    InParallel(parts, readPart);
+    // Visits the records from first to end where they lie in the mapped file, a block
+    // at a time. Before each block it asks how long the file is now, so that records
+    // another program has cut off are a failure, as in a short read; a page that cannot
+    // be read while it is visited makes the scan fail (its records read as blanks).
+    const auto visitMapped = [&](const GuardedMapping &mapping, int part, qint64 first, qint64 end) {
+        const qint64 perBlock = std::max<qint64>(1, PartBlockBytes / size);
+        for (qint64 at = first; at < end;) {
+            const qint64 wanted = std::min(perBlock, end - at);
+            struct stat status = {};
+            if (::fstat(handle, &status) != 0)
+                return false;
+            const qint64 present = std::clamp<qint64>(qint64(status.st_size) / size - at, 0, wanted);
+            if (present > 0 && !mapping.touch(at * size, present * size))
+                return false;
+            for (qint64 i = 0; i < present; ++i)
+                visit(part, int(at + i + 1), RecordView(*m_layout, QByteArrayView(mapping.data() + (at + i) * size, size)));
+            if (mapping.failed())
+                return false;
+            at += present;
+            if (present != wanted)
+                return false;
+        }
+        return true;
+    };
+    const std::optional<GuardedMapping> mapping =
+        reading == PartReading::InPlace ? std::make_optional<GuardedMapping>(handle, 0, total * size) : std::nullopt;
+    InParallel(parts, [&](int part) {
+        const qint64 first = total * part / parts;
+        const qint64 end = total * (part + 1) / parts;
+        const bool whole = mapping && mapping->isValid() ? visitMapped(*mapping, part, first, end)
+                                                         : copyRecords(part, first, end);
+        readWhole[size_t(part)] = whole ? 1 : 0;
+    });
     std::vector<bool> answer(readWhole.begin(), readWhole.end());
     if (!CloseArchive(file))
         answer.back() = false;

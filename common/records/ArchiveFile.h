@@ -50,8 +50,15 @@ public:
     // whole, in file order, or nothing when the file could not be opened; what a scan in
     // one go visits before a failure is every part before the first one not read whole,
     // and what that one visited. A small archive is one part, read on the caller's thread.
+    // InPlace visits the records where they lie in the file mapped into memory, so a scan
+    // that looks at a few fields of each record touches only those (a search, a list);
+    // where the system cannot map the file, or Copied is asked, the records are copied
+    // out in blocks (a grid, which holds whole rows of every record anyway, and whose
+    // memory then holds no more of the file than a block a part).
+    enum class PartReading { InPlace, Copied };
     std::optional<std::vector<bool>> scanInParts(const std::function<void(int parts)> &begin,
-                                                 const std::function<void(int part, int position, const RecordView &record)> &visit) const;
+                                                 const std::function<void(int part, int position, const RecordView &record)> &visit,
+                                                 PartReading reading = PartReading::InPlace) const;
 
 private:
     QString m_path;

@@ -47,12 +47,14 @@ struct PartResults {
 
 // ScanMatching over the parts of a large archive at once: each record the condition
 // accepts is handed to accepted(result of its part, position, record) on its part's
-// thread, in file order within the part; each part's result starts as a copy of empty.
+// thread, in file order within the part; each part's result starts as a copy of empty;
+// reading says how the parts read the file (ArchiveFile::scanInParts).
 // The condition and accepted are called from several threads at once: the condition
 // must be a plain test of the record (every member's is).
 template <typename Part, typename Accepted>
 PartResults<Part> ScanMatchingInParts(const ArchiveFile &archive, const RecordCondition &condition,
-                                      const Accepted &accepted, const Part &empty = Part())
+                                      const Accepted &accepted, const Part &empty = Part(),
+                                      ArchiveFile::PartReading reading = ArchiveFile::PartReading::InPlace)
 {
     std::vector<Part> parts;
     std::vector<int> unreadable;
@@ -72,7 +74,8 @@ PartResults<Part> ScanMatchingInParts(const ArchiveFile &archive, const RecordCo
             case RecordMatch::Rejected:
                 break;
             }
-        });
+        },
+        reading);
     PartResults<Part> results;
     if (!whole)
         return results;

@@ -176,9 +176,14 @@ bool TimeClientWindows(int records)
     const auto rawRead = [&archivePath] { RawRead(archivePath); };
     std::printf("\n%d clients, archive of %.1f MiB\n", records, double(QFile(archivePath).size()) / 1048576.0);
 
-    // What every list, search and grid reads the archive with, visiting each record.
-    PrintFigure("archive read in parts, every record visited", Measure([&] {
-        ArchiveFile(archivePath, Layout()).scanInParts([](int) {}, [](int, int, const RecordView &) {});
+    // What every list, search and grid reads the archive with, looking at one field of
+    // each record.
+    PrintFigure("archive read in parts, each surname looked at", Measure([&] {
+        std::vector<qsizetype> sums;
+        ArchiveFile(archivePath, Layout()).scanInParts([&](int parts) { sums.assign(size_t(parts), 0); },
+                                                       [&](int part, int, const RecordView &client) {
+                                                           sums[size_t(part)] += client.bytes(Cognome).count('o');
+                                                       });
     }, rawRead), "raw read");
 
     // The client window: it receives what the search loads.
@@ -222,6 +227,26 @@ bool TimeClientWindows(int records)
         PrintFigure(name.constData(), Measure(cerca, [&] { sqlite.like(search.like); }, 5, prepare), "SQLite LIKE");
         dialog.reset();
         std::printf("    %lld listed, SQLite %d rows\n", static_cast<long long>(listed), sqlite.like(search.like));
+    }
+
+    // Peak memory of the search that lists every client, above the memory at rest: its
+    // lines and their sort, and the archive's pages mapped while the search reads them
+    // (the system's file cache, shared, and let go when the reading ends).
+    {
+        QApplication::processEvents();
+        malloc_trim(0);
+        const long atRest = CurrentMemoryKiB();
+        ResetPeakMemory();
+        {
+            TfrmTrovaClienti dialog(&window);
+            dialog.show();
+            dialog.btnCercaClick();
+            QApplication::processEvents();
+        }
+        const long peak = PeakMemoryKiB() - atRest;
+        const long archiveKiB = long(QFile(archivePath).size() / 1024);
+        std::printf("%-58s %9.1f MiB  %6.2f× the archive (%.1f MiB)\n", "search, no filter: peak memory above rest",
+                    MiB(peak), double(peak) / double(archiveKiB), MiB(archiveKiB));
     }
 
     // Trova and the reload of a chosen line, on the list of every client.

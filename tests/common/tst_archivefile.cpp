@@ -1,4 +1,5 @@
 #include "common/records/ArchiveFile.h"
+#include "common/records/GuardedMapping.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(ArchiveFile::PartReading)
 
 namespace {
 
@@ -301,13 +305,16 @@ private slots:
     void scanInPartsVisitsEveryRecordOnce_data()
     {
         QTest::addColumn<int>("parts");
-        QTest::newRow("one part") << 1;
-        QTest::newRow("three parts") << 3;
-        QTest::newRow("seven parts, uneven") << 7;
+        QTest::addColumn<ArchiveFile::PartReading>("reading");
+        QTest::newRow("one part") << 1 << ArchiveFile::PartReading::InPlace;
+        QTest::newRow("three parts") << 3 << ArchiveFile::PartReading::InPlace;
+        QTest::newRow("seven parts, uneven") << 7 << ArchiveFile::PartReading::InPlace;
+        QTest::newRow("seven parts, copied") << 7 << ArchiveFile::PartReading::Copied;
     }
     void scanInPartsVisitsEveryRecordOnce()
     {
         QFETCH(int, parts);
+        QFETCH(ArchiveFile::PartReading, reading);
         TestEnvironment env;
         const ScanParts inParts(parts, 10, Tiny().size());
         QByteArray bytes;
@@ -323,7 +330,8 @@ private slots:
                 visited[size_t(part)].append(position);
                 if (record.text(0).toInt() != position % 100)
                     textsMatch = false;
-            });
+            },
+            reading);
         QVERIFY(whole);
         QCOMPARE(*whole, std::vector<bool>(size_t(parts), true));
         QVERIFY(textsMatch);
@@ -340,8 +348,15 @@ private slots:
 
     // The file loses records once its size is taken: the parts before the cut are read
     // whole, the part the cut falls in keeps what it read, the parts after read nothing.
+    void scanInPartsSaysWhichPartsWereReadWhole_data()
+    {
+        QTest::addColumn<ArchiveFile::PartReading>("reading");
+        QTest::newRow("in place") << ArchiveFile::PartReading::InPlace;
+        QTest::newRow("copied") << ArchiveFile::PartReading::Copied;
+    }
     void scanInPartsSaysWhichPartsWereReadWhole()
     {
+        QFETCH(ArchiveFile::PartReading, reading);
         TestEnvironment env;
         const ScanParts inParts(3, 10, Tiny().size());
         QByteArray bytes;
@@ -355,7 +370,7 @@ private slots:
                 visited.resize(size_t(count));
                 QFile(env.path("a.pro")).resize(15 * Tiny().size());
             },
-            [&](int part, int position, const RecordView &) { visited[size_t(part)].append(position); });
+            [&](int part, int position, const RecordView &) { visited[size_t(part)].append(position); }, reading);
         QVERIFY(whole);
         QCOMPARE(*whole, std::vector<bool>({true, false, false}));
         QCOMPARE(visited[0], QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -364,6 +379,29 @@ private slots:
 
         const ArchiveFile missing(env.path("nessuna/a.pro"), Tiny());
         QVERIFY(!missing.scanInParts([](int) {}, [](int, int, const RecordView &) {}));
+    }
+
+    // A page that cannot be read (here: the file cut short by another program once it
+    // was mapped) reads as zeros and is reported, where it would end the program.
+    void mappedPageThatCannotBeReadIsAFailureNotACrash()
+    {
+        TestEnvironment env;
+        const qint64 page = ::sysconf(_SC_PAGESIZE);
+        env.writeFile("m.bin", "ab" + QByteArray(3 * page, 'x'));
+        QFile file(env.path("m.bin"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // From an offset within a page: data() is the byte at the offset.
+        const GuardedMapping mapping(file.handle(), 1, 3 * page);
+        QVERIFY(mapping.isValid());
+        QVERIFY(mapping.touch(0, page));
+        QVERIFY(!mapping.failed());
+        QCOMPARE(mapping.data()[0], 'b');
+        QCOMPARE(mapping.data()[page], 'x');
+        QVERIFY(QFile::resize(env.path("m.bin"), page));
+        QVERIFY(!mapping.touch(page, 2 * page));
+        QVERIFY(mapping.failed());
+        QCOMPARE(mapping.data()[2 * page], '\0');
+        QCOMPARE(mapping.data()[0], 'b');
     }
 
     void visitorStopsTheScan()
