@@ -2,6 +2,7 @@
 
 #include "common/lists/ResultLines.h"
 #include "common/records/ArchiveFile.h"
+#include "common/records/RecordCondition.h"
 #include "common/records/TextRoutines.h"
 #include "common/records/ValueTexts.h"
 #include "services/SchedaServizio.h"
@@ -34,7 +35,12 @@ bool MoneySum::add(QStringView money)
     return true;
 }
 
-QString MoneySum::text() const
+void MoneySum::add(const MoneySum &other)
+{
+    add(other.digits());
+}
+
+QString MoneySum::digits() const
 {
     QString digits = QStringLiteral("0");
     for (qsizetype i = whole.size() - 1; i >= 0; --i)
@@ -42,34 +48,53 @@ QString MoneySum::text() const
     digits.append(QLatin1Char(','));
     for (quint8 d : fraction)
         digits.append(QChar(u'0' + d));
-    return NormalizeMoneyText(digits);
+    return digits;
+}
+
+QString MoneySum::text() const
+{
+    return NormalizeMoneyText(digits());
 }
 
 std::optional<FeeSummary> BuildFeeSummary(const FeeSummaryQuery &query)
 {
     const QList<FieldFilter> inUse = FiltersInUse({{CodFisc, query.fiscalCode}, {Tipologia, query.type}});
-    FeeSummary summary;
-    MoneySum total;
-    bool refused = false;
-    const bool readWhole = ArchiveFile(query.archivePath, Layout()).scan([&](int, const RecordView &service) {
-        if (!PassesFilters(service, inUse))
-            return ArchiveFile::Step::Next;
-        const std::optional<QDate> requested = ReadDateText(service.text(DataRic));
-        if (!requested) {
-            refused = true;
-            return ArchiveFile::Step::Stop;
-        }
-        if (!query.period.contains(*requested))
-            return ArchiveFile::Step::Next;
-        if (!total.add(service.text(Tariffa))) {
-            refused = true;
-            return ArchiveFile::Step::Stop;
-        }
-        summary.lines.append(ServiceResultColumns(), service);
-        return ArchiveFile::Step::Next;
-    });
-    if (!readWhole || refused)
+    // Each part of a large archive sums its own services; one service that cannot be
+    // summed (its request date no date, its fee no amount) refuses the whole summary.
+    struct Part {
+        LineList lines;
+        MoneySum total;
+        bool refused = false;
+    };
+    PartResults<Part> parts = ScanMatchingInParts<Part>(
+        ArchiveFile(query.archivePath, Layout()), {}, [&](Part &part, int, const RecordView &service) {
+            if (part.refused || !PassesFilters(service, inUse))
+                return;
+            const std::optional<QDate> requested = ReadDateText(service.text(DataRic));
+            if (!requested) {
+                part.refused = true;
+                return;
+            }
+            if (!query.period.contains(*requested))
+                return;
+            if (!part.total.add(service.text(Tariffa))) {
+                part.refused = true;
+                return;
+            }
+            part.lines.append(ServiceResultColumns(), service);
+        });
+    if (!parts.readWhole)
         return std::nullopt;
+    MoneySum total;
+    std::vector<LineList> lines;
+    for (Part &part : parts.parts) {
+        if (part.refused)
+            return std::nullopt;
+        total.add(part.total);
+        lines.push_back(std::move(part.lines));
+    }
+    FeeSummary summary;
+    summary.lines = LineList::joined(std::move(lines));
     summary.lines.sort();
     summary.total = total.text();
     return summary;

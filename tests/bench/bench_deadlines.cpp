@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <numeric>
 
 namespace {
 
@@ -77,16 +78,14 @@ bool TimeDueCheck(int records)
     int found = 0;
     const Figure rule = Measure(
         [&] {
-            found = 0;
-            ScanMatching(archive, DueDeadlineCondition(Today()), [&found](int, const RecordView &) {
-                ++found;
-                return ArchiveFile::Step::Next;
-            });
+            const PartResults<int> due = ScanMatchingInParts<int>(archive, DueDeadlineCondition(Today()),
+                                                                  [](int &count, int, const RecordView &) { ++count; });
+            found = std::accumulate(due.parts.begin(), due.parts.end(), 0);
         },
         [&] { RawRead(path); }, 9);
     const Figure check = Measure([&] { window.checkDueDeadlines(); }, [&] { RawRead(path); }, 9);
     std::printf("%6d deadlines in a year (%d due), the due check of every show:\n", records, expected);
-    PrintFigure("due rule over the archive, one scan", rule, "raw read");
+    PrintFigure("due rule over the archive, read in parts", rule, "raw read");
     PrintFigure("the window's check (pictures, OK, sound)", check, "raw read");
     FixClock(QDateTime());
     SetProgramFolder(QString());

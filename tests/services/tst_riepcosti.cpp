@@ -224,6 +224,26 @@ private slots:
         }
     }
 
+    // Read in parts, each part sums its own services: the parts' sums add up exactly
+    // (decimals carried across parts), and a service that cannot be summed refuses the
+    // whole summary whatever part it lies in.
+    void summaryInPartsIsTheSameSummary()
+    {
+        const ScanParts inParts(3, 2, Layout().size());
+        TestEnvironment env;
+        QList<Service> services = March();
+        services.append({"F", "20/03/2024", "0,895", "RSSMRA80A01H501U", "Civile", "No"});
+        Write(env.path("2024.ser"), services);
+        const std::optional<FeeSummary> summary =
+            BuildFeeSummary({env.path("2024.ser"), "", "", Period("01/03/2024", "31/03/2024")});
+        QVERIFY(summary);
+        QCOMPARE(Ids(summary->lines.toStringList()), QStringList({"A", "B", "C", "F"}));
+        QCOMPARE(summary->total, QStringLiteral("301,30"));
+
+        Write(env.path("2024.ser"), {{"X", "10/03/2024", "12a"}});
+        QVERIFY(!BuildFeeSummary({env.path("2024.ser"), "", "", Period("01/03/2024", "31/03/2024")}));
+    }
+
     void moneySumIsExact_data()
     {
         QTest::addColumn<QStringList>("fees");
