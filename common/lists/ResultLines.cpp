@@ -493,9 +493,22 @@ std::optional<int> FindResultLine(const LineList &lines, int selected, const QSt
         return std::nullopt;
     const int count = int(lines.size());
     const int start = sameKeyAsBefore && selected >= 0 ? selected + 1 : 0;
-    for (int step = 0; step < count; ++step) {
-        const int row = (start + step) % count;
-        if (Contains(lines.bytesAt(row), wanted))
+    // A long list is searched in parts at once, each part a stretch of the search's
+    // order; the first part that found a line gives it.
+    constexpr int LeastPart = 8192;
+    const int parts = std::clamp(count / LeastPart, 1, ThreadsToSpare());
+    std::vector<int> found(size_t(parts), -1);
+    InParallel(parts, [&](int part) {
+        for (int step = count * part / parts; step < count * (part + 1) / parts; ++step) {
+            const int row = (start + step) % count;
+            if (Contains(lines.bytesAt(row), wanted)) {
+                found[size_t(part)] = row;
+                return;
+            }
+        }
+    });
+    for (const int row : found) {
+        if (row >= 0)
             return row;
     }
     return std::nullopt;

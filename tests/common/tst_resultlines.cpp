@@ -278,6 +278,31 @@ private slots:
         const LineList lines = LineList::fromStrings({"alfa x", "beta", "gamma x", "delta"});
         QCOMPARE(FindResultLine(lines, selected, key, same).value_or(-1), found);
     }
+
+    // A long list is searched in parts at once: the line found is still the first in the
+    // order of the search, whichever part finds it first.
+    void findInPartsTakesTheFirstInSearchOrder_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("same");
+        QTest::addColumn<int>("found");
+        QTest::newRow("new key: the first line") << 25000 << false << 5;
+        QTest::newRow("same key: the next one, in a later part") << 5 << true << 25000;
+        QTest::newRow("same key: wraps past the end") << 25000 << true << 5;
+        QTest::newRow("same key: the one after, in the same part") << 2 << true << 5;
+    }
+    void findInPartsTakesTheFirstInSearchOrder()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, same);
+        QFETCH(int, found);
+        const ScanParts inParts(3, 1, 1);
+        QStringList texts(30000, QStringLiteral("Rossi Mario"));
+        texts[5] = QStringLiteral("Rossi Mario chiave");
+        texts[25000] = QStringLiteral("Bianchi CHIAVE");
+        QCOMPARE(FindResultLine(LineList::fromStrings(texts), selected, QStringLiteral("chiave"), same).value_or(-1),
+                 found);
+    }
 };
 
 QTEST_MAIN(TestResultLines)
