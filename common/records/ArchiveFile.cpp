@@ -22,8 +22,9 @@ namespace {
 // Scans read this much at a time, whatever the record size.
 constexpr qint64 ScanBlockBytes = qint64(4) << 20;
 
-// A part of a scan in parts is at least this large, and each of its reads this large:
-// small enough to stay in the processor's cache while its records are visited.
+// A scan in parts gives each part at least this much of the file (less is not worth a
+// thread), and a part reads or visits this much at a time: small enough to stay in the
+// processor's cache while its records are visited.
 constexpr qint64 DefaultPartBytes = qint64(8) << 20;
 constexpr qint64 PartBlockBytes = qint64(256) << 10;
 
