@@ -342,10 +342,10 @@ void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 
     SortAgreeingRuns(begin, end, lines, depth);
 }
 
-// A long list is sorted in parts at once: each part packed and sorted on a thread of
-// its own, the parts merged in pairs (each pair on its own thread), and the runs that
-// still agree sorted further in parts that begin where a run begins.
-void SortInParts(std::vector<SortEntry> &entries, const SortLines &lines)
+// A long list is sorted in parts at once (each part packed and sorted on a thread of its
+// own, then merged), and the runs that still agree sorted further in parts that begin
+// where a run begins.
+void SortLinesInParts(std::vector<SortEntry> &entries, const SortLines &lines)
 {
     constexpr std::ptrdiff_t LeastPart = 16384;
     const auto count = std::ptrdiff_t(entries.size());
@@ -355,35 +355,10 @@ void SortInParts(std::vector<SortEntry> &entries, const SortLines &lines)
         SortFrom(first, first + count, lines, 0);
         return;
     }
-    std::vector<std::ptrdiff_t> runs; // where each sorted run begins, and the end
-    for (int part = 0; part <= parts; ++part)
-        runs.push_back(count * part / parts);
-    InParallel(parts, [&](int part) {
-        PackFrom(first + runs[size_t(part)], first + runs[size_t(part) + 1], lines, 0);
-        std::sort(first + runs[size_t(part)], first + runs[size_t(part) + 1], EntryLess);
+    SortInParts(first, first + count, parts, EntryLess, [&lines](SortEntry *begin, SortEntry *end) {
+        PackFrom(begin, end, lines, 0);
+        std::sort(begin, end, EntryLess);
     });
-    std::vector<SortEntry> spare(entries.size());
-    SortEntry *from = first;
-    SortEntry *into = spare.data();
-    while (runs.size() > 2) {
-        const int sorted = int(runs.size()) - 1;
-        InParallel((sorted + 1) / 2, [&](int pair) {
-            const size_t a = size_t(2 * pair);
-            if (a + 2 < runs.size())
-                std::merge(from + runs[a], from + runs[a + 1], from + runs[a + 1], from + runs[a + 2], into + runs[a],
-                           EntryLess);
-            else
-                std::copy(from + runs[a], from + runs[a + 1], into + runs[a]);
-        });
-        std::vector<std::ptrdiff_t> merged;
-        for (size_t a = 0; a + 1 < runs.size(); a += 2)
-            merged.push_back(runs[a]);
-        merged.push_back(count);
-        runs = std::move(merged);
-        std::swap(from, into);
-    }
-    if (from != first)
-        std::copy(from, from + count, first);
     std::vector<std::ptrdiff_t> bounds{0};
     for (int part = 1; part < parts; ++part) {
         std::ptrdiff_t bound = std::max(bounds.back(), count * part / parts);
@@ -416,7 +391,7 @@ void LineList::sort()
         lines.length.push_back(quint32(endOf(line) - m_starts[size_t(line)]));
         entries.push_back({0, 0, 0, quint32(i)});
     }
-    SortInParts(entries, lines);
+    SortLinesInParts(entries, lines);
     std::vector<quint32> order;
     order.reserve(count);
     for (const SortEntry &entry : entries)

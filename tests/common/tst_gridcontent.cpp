@@ -10,6 +10,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 // March's records listed, April's left out, a date that is not a date unreadable.
@@ -81,6 +84,21 @@ private slots:
         QCOMPARE(line(1), QStringLiteral("3|a|3|z|"));
         QCOMPARE(line(2), QStringLiteral("1|b|2|x|"));
         QCOMPARE(line(3), QStringLiteral("4|é|4||"));
+    }
+
+    // A long grid is sorted in parts at once and stays a stable sort: keys equal once
+    // folded keep their order across the parts.
+    void stringSortInPartsIsStable()
+    {
+        const ScanParts inParts(3, 1, 1);
+        QStringList keys;
+        for (int i = 0; i < 30000; ++i)
+            keys.append(QStringList{"b", "A", "a", "é", "B", ""}.at(i * 7 % 6) + QString::number(i % 5));
+        QList<int> expected(keys.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&keys](int a, int b) { return UpperAZ(keys.at(a)) < UpperAZ(keys.at(b)); });
+        QCOMPARE(StringSortOrder(keys), expected);
     }
 
     void stringGridSortOnOneRowOrBadColumnChangesNothing()
