@@ -141,6 +141,31 @@ qint64 ReadAt(int handle, char *into, qint64 size, qint64 offset)
     return done;
 }
 
+// Copies the records first to end (counted from 0) out of the file a block at a time
+// and visits each whole record read, until visit answers Stop. True when every record
+// was read or the stop reached; false on a short read, after visiting what it read.
+bool CopyRecords(int handle, const RecordLayout &layout, qint64 first, qint64 end, qint64 blockBytes,
+                 const std::function<ArchiveFile::Step(int, const RecordView &)> &visit)
+{
+    const int size = layout.size();
+    const qint64 perBlock = std::max<qint64>(1, blockBytes / size);
+    QByteArray block(std::min(end - first, perBlock) * size, Qt::Uninitialized);
+    for (qint64 at = first; at < end;) {
+        const qint64 wanted = std::min(perBlock, end - at) * size;
+        const qint64 got = ReadAt(handle, block.data(), wanted, at * size);
+        const qint64 whole = got / size;
+        for (qint64 i = 0; i < whole; ++i) {
+            const RecordView record(layout, QByteArrayView(block).sliced(i * size, size));
+            if (visit(int(at + i + 1), record) == ArchiveFile::Step::Stop)
+                return true;
+        }
+        at += whole;
+        if (got != wanted)
+            return false;
+    }
+    return true;
+}
+
 qint64 OffsetOf(int position, int recordSize)
 {
     return qint64(position - 1) * recordSize;
@@ -233,25 +258,8 @@ bool ArchiveFile::scan(const std::function<Step(int, const RecordView &)> &visit
     QFile file(m_path);
     if (!OpenArchive(file, Access::Read))
         return false;
-    const int size = m_layout->size();
-    const qint64 total = file.size() / size;
-    const qint64 perBlock = std::max<qint64>(1, ScanBlockBytes / size);
-    QByteArray block(std::min(total, perBlock) * size, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < total) {
-        const qint64 wanted = std::min(perBlock, total - done) * size;
-        const qint64 got = file.read(block.data(), wanted);
-        const qint64 whole = std::max<qint64>(got, 0) / size;
-        for (qint64 i = 0; i < whole; ++i) {
-            const RecordView record(*m_layout, QByteArrayView(block).sliced(i * size, size));
-            if (visit(int(done + i + 1), record) == Step::Stop)
-                return CloseArchive(file);
-        }
-        done += whole;
-        if (got != wanted)
-            return false;
-    }
-    return CloseArchive(file);
+    const qint64 total = file.size() / m_layout->size();
+    return CopyRecords(file.handle(), *m_layout, 0, total, ScanBlockBytes, visit) && CloseArchive(file);
 }
 
 std::optional<std::vector<bool>> ArchiveFile::scanInParts(const std::function<void(int)> &begin,
@@ -269,21 +277,11 @@ std::optional<std::vector<bool>> ArchiveFile::scanInParts(const std::function<vo
     // Not a vector<bool>: its elements share bytes, and each thread writes its own.
     std::vector<char> readWhole(size_t(parts), 0);
     const int handle = file.handle();
-    // Reads the records from first to end into a block at a time.
     const auto copyRecords = [&](int part, qint64 first, qint64 end) {
-        const qint64 perBlock = std::max<qint64>(1, PartBlockBytes / size);
-        QByteArray block(std::min(end - first, perBlock) * size, Qt::Uninitialized);
-        for (qint64 at = first; at < end;) {
-            const qint64 wanted = std::min(perBlock, end - at) * size;
-            const qint64 got = ReadAt(handle, block.data(), wanted, at * size);
-            const qint64 whole = got / size;
-            for (qint64 i = 0; i < whole; ++i)
-                visit(part, int(at + i + 1), RecordView(*m_layout, QByteArrayView(block).sliced(i * size, size)));
-            at += whole;
-            if (got != wanted)
-                return false;
-        }
-        return true;
+        return CopyRecords(handle, *m_layout, first, end, PartBlockBytes, [&](int position, const RecordView &record) {
+            visit(part, position, record);
+            return Step::Next;
+        });
     };
     // Visits the records from first to end where they lie in the mapped file, a block
     // at a time. Before each block it asks how long the file is now, so that records
