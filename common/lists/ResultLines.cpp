@@ -427,10 +427,13 @@ bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns
             return RecordMatch::Rejected;
         return condition ? condition(record) : RecordMatch::Accepted;
     };
-    PartResults<LineList> found =
-        ScanMatchingInParts<LineList>(archive, listed, [&](LineList &part, int, const RecordView &record) {
-            part.append(columns, record);
-        });
+    // Reading in place pays where most records are looked at in a field or two and left
+    // out; where every record's line is built, copying the records out is as fast.
+    const ArchiveFile::PartReading reading =
+        inUse.isEmpty() && !condition ? ArchiveFile::PartReading::Copied : ArchiveFile::PartReading::InPlace;
+    PartResults<LineList> found = ScanMatchingInParts<LineList>(
+        archive, listed, [&](LineList &part, int, const RecordView &record) { part.append(columns, record); },
+        LineList(), reading);
     found.parts.insert(found.parts.begin(), std::move(lines));
     lines = LineList::joined(std::move(found.parts));
     return found.readWhole;
@@ -447,13 +450,16 @@ bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &colu
         QByteArray rebuilt;
         std::vector<std::pair<Record, int>> found;
     };
-    const PartResults<Part> parts =
-        ScanMatchingInParts<Part>(archive, {}, [&](Part &part, int position, const RecordView &record) {
+    // Every record's line is built: the records are copied out (see CollectResultLines).
+    const PartResults<Part> parts = ScanMatchingInParts<Part>(
+        archive, {},
+        [&](Part &part, int position, const RecordView &record) {
             part.rebuilt.resize(0);
             AppendLine(part.rebuilt, columns, labels, record);
             if (TrimmedBytes(part.rebuilt) == chosen)
                 part.found.emplace_back(record.toRecord(), position);
-        });
+        },
+        Part(), ArchiveFile::PartReading::Copied);
     for (const Part &part : parts.parts) {
         for (const auto &[record, position] : part.found)
             write(record, position);
