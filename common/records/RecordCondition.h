@@ -23,18 +23,6 @@ inline RecordMatch MatchOf(std::optional<bool> accepted)
     return accepted ? MatchIf(*accepted) : RecordMatch::Unreadable;
 }
 
-struct MatchedScan {
-    bool readWhole = false; // the file was read to its end, or to a stop asked for
-    int unreadable = 0;     // records skipped as unreadable
-};
-
-// Hands each record the condition accepts (every record, without a condition) to
-// accepted, in file order, until accepted answers Stop; unreadable records are skipped
-// and counted. A member whose rule refuses a summary holding an unreadable record stops
-// there itself, or checks the count.
-MatchedScan ScanMatching(const ArchiveFile &archive, const RecordCondition &condition,
-                         const std::function<ArchiveFile::Step(int position, const RecordView &)> &accepted);
-
 // What a scan in parts (ArchiveFile::scanInParts) gathered, one result per part in file
 // order: up to the first part not read whole, which keeps what it gathered before the
 // failure, so that the results joined are what a scan in one go gathers.
@@ -45,10 +33,12 @@ struct PartResults {
     int unreadable = 0;     // records skipped as unreadable in the parts kept
 };
 
-// ScanMatching over the parts of a large archive at once: each record the condition
-// accepts is handed to accepted(result of its part, position, record) on its part's
-// thread, in file order within the part; each part's result starts as a copy of empty;
-// reading says how the parts read the file (ArchiveFile::scanInParts).
+// Reads the archive in parts at once (ArchiveFile::scanInParts; reading says how) and
+// hands each record the condition accepts (every record, without a condition) to
+// accepted(result of its part, position, record) on its part's thread, in file order
+// within the part; each part's result starts as a copy of empty. Unreadable records are
+// skipped and counted; a member whose rule refuses a summary holding an unreadable
+// record marks its part so itself (the fee summary).
 // The condition and accepted are called from several threads at once: the condition
 // must be a plain test of the record (every member's is).
 template <typename Part, typename Accepted>
