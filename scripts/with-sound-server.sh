@@ -5,11 +5,15 @@
 # folder for this run only and is stopped by its process id afterwards. Without the
 # pulseaudio program the command runs as it is (the sound test then skips).
 set -euo pipefail
+source "$(dirname "$0")/runtime-folder.sh"
 if ! command -v pulseaudio >/dev/null 2>&1; then
-  exec "$@"
+  runtime_folder_unless_set
+  status=0
+  "$@" || status=$?
+  exit "$status"
 fi
-runtime="$(mktemp -d)"
-export XDG_RUNTIME_DIR="$runtime"
+private_runtime_folder
+runtime="$XDG_RUNTIME_DIR"
 pulseaudio -D --exit-idle-time=-1 -n --load=module-null-sink --load=module-native-protocol-unix 2>/dev/null
 pid="$(cat "$runtime/pulse/pid")"
 stop() {

@@ -108,7 +108,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
              QStringLiteral("Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo."),
              QRect(40, 152, 780, 20));
     MakeText(panContainer, QStringLiteral("lblTesto3"),
-             QStringLiteral("Indicare l'anno solare, il codice fiscale del Cliente e/o la tipologia di servizi."),
+             QStringLiteral("Indicare l'anno solare di interesse, il codice fiscale del Cliente e/o la tipologia di servizi."),
              QRect(40, 196, 780, 20));
     MakeText(panContainer, QStringLiteral("lblTesto4"),
              QStringLiteral("Per ottenere il riepilogo dei compensi relativi ai servizi erogati a tutti i Clienti, "

@@ -133,7 +133,54 @@ protected:
     }
 };
 
+// A click gives the focus before the press reaches the field, and the press then puts the
+// caret where it was and drops the selection: a focus given by the mouse selects again
+// when the button is released, unless the press dragged over a part of the text.
+class SelectAllOnFocus : public QObject
+{
+public:
+    SelectAllOnFocus(QLineEdit *field, const QString &text) : QObject(field), edit(field), whole(text)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            afterClick = false;
+            if (edit->text() == whole) {
+                edit->selectAll();
+                afterClick = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (afterClick && edit->text() == whole && !edit->hasSelectedText())
+                edit->selectAll();
+            afterClick = false;
+            break;
+        case QEvent::FocusOut:
+            afterClick = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *edit;
+    QString whole;
+    bool afterClick = false;
+};
+
 } // namespace
+
+void InstallSelectAllWhenFocusedOn(QLineEdit *field, const QString &text)
+{
+    new SelectAllOnFocus(field, text);
+}
 
 bool IsLeavingField(const QFocusEvent &event)
 {

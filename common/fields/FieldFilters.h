@@ -4,6 +4,8 @@
 
 class QColor;
 class QFocusEvent;
+class QLineEdit;
+class QString;
 class QWidget;
 
 // Small behaviours installed on a field as event filters, so that every window gets
@@ -26,6 +28,11 @@ void InstallGroundHighlight(QWidget *field, const QColor &resting);
 // given while the window is inactive, which reaches the field only when the window is
 // activated again, or never when no window manager activates it.
 void ShowHighlightOf(QWidget *field);
+
+// Selects the whole text when the field gains the focus holding exactly the given text,
+// by any means, a click included, so that the first key typed replaces it. A field
+// holding anything else behaves as any other: a click puts the caret where clicked.
+void InstallSelectAllWhenFocusedOn(QLineEdit *field, const QString &text);
 
 // Runs the action when Enter (main or keypad) is pressed in the field; the key goes no
 // further, so it never presses a default button.

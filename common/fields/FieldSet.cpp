@@ -98,6 +98,9 @@ void FieldSet::add(const SchedaField &entry)
         break;
     case FieldKind::Money:
         InstallMoneyKeyFilter(control, [moveOn](QWidget *) { moveOn(); });
+        // The default amount is typed over, not typed after.
+        if (QLineEdit *edit = lineEditOf(control))
+            InstallSelectAllWhenFocusedOn(edit, EmptyMoneyText);
         break;
     case FieldKind::Year:
         InstallYearField(qobject_cast<QLineEdit *>(control), moveOn);

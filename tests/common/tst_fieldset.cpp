@@ -176,6 +176,66 @@ private slots:
         QCOMPARE(year->text(), QStringLiteral("2026"));
     }
 
+    // A paste longer than the room left keeps what fits from the caret and drops the rest,
+    // as a maximum length does; a text put there from elsewhere is shown whole and never
+    // cut, and a digits field still refuses a paste with anything but digits.
+    void pasteKeepsWhatFits_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("from"); // the caret, or the start of the selection
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("caret");
+        // Plain: 10 characters; digits: 5; money: 6.
+        QTest::newRow("plain, empty") << "txtNome" << "" << 0 << 0 << "abcdefghijklm" << "abcdefghij" << 10;
+        QTest::newRow("plain, at the end") << "txtNome" << "abcdefgh" << 8 << 0 << "xyz" << "abcdefghxy" << 10;
+        QTest::newRow("plain, before the caret") << "txtNome" << "abcdefgh" << 2 << 0 << "XYZ" << "abXYcdefgh" << 4;
+        QTest::newRow("plain, over a selection") << "txtNome" << "abcdefghij" << 2 << 3 << "VWXYZ" << "abVWXfghij" << 5;
+        QTest::newRow("plain, full") << "txtNome" << "abcdefghij" << 4 << 0 << "x" << "abcdefghij" << 4;
+        QTest::newRow("plain, stored longer") << "txtNome" << "abcdefghijkl" << 12 << 0 << "x" << "abcdefghijkl" << 12;
+        QTest::newRow("digits, empty") << "txtNumero" << "" << 0 << 0 << "1234567" << "12345" << 5;
+        QTest::newRow("digits, before the caret") << "txtNumero" << "12" << 1 << 0 << "3456" << "13452" << 4;
+        QTest::newRow("digits, a non-digit") << "txtNumero" << "12" << 2 << 0 << "3a4" << "12" << 2;
+        QTest::newRow("digits, full") << "txtNumero" << "12345" << 5 << 0 << "6" << "12345" << 5;
+        QTest::newRow("digits, stored with a non-digit") << "txtNumero" << "1a" << 2 << 0 << "b" << "1a" << 2;
+        QTest::newRow("digits, stored longer") << "txtNumero" << "1234567" << 3 << 0 << "8" << "1234567" << 3;
+        QTest::newRow("money, at the end") << "txtImporto" << "12,5" << 4 << 0 << "0000" << "12,500" << 6;
+        QTest::newRow("money, over a selection") << "txtImporto" << "0,00" << 0 << 4 << "1234567,5" << "123456" << 6;
+        QTest::newRow("money, full") << "txtImporto" << "100,00" << 6 << 0 << "5" << "100,00" << 6;
+        QTest::newRow("money, stored longer") << "txtImporto" << "12345,6789" << 10 << 0 << "1" << "12345,6789" << 10;
+    }
+    void pasteKeepsWhatFits()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, stored);
+        QFETCH(int, from);
+        QFETCH(int, selected);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(int, caret);
+        TestEnvironment env;
+        QWidget window;
+        FieldSet fields(&window);
+        fields.add({
+            {.field = "Nome", .geometry = QRect(10, 10, 200, 24), .maxLength = 10},
+            {.field = "Numero", .kind = FieldKind::Digits, .geometry = QRect(10, 40, 200, 24), .maxLength = 5},
+            {.field = "Importo", .kind = FieldKind::Money, .geometry = QRect(10, 70, 200, 24), .maxLength = 6},
+        });
+        auto *field = child<QLineEdit>(&window, qPrintable(control));
+        fields.setText(control, stored);
+        QCOMPARE(field->text(), stored);
+        if (selected > 0)
+            field->setSelection(from, selected);
+        else
+            field->setCursorPosition(from);
+        QApplication::clipboard()->setText(pasted);
+        field->paste(); // the context menu's Paste
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(field->cursorPosition(), caret);
+    }
+
     void digitsFieldTakesDigitsUpToItsLimitAndEnterFollowsTheChains()
     {
         TestEnvironment env;

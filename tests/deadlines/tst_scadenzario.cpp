@@ -427,6 +427,26 @@ private slots:
         QCOMPARE(storedAt(copy, 2312), QByteArray("\x53\xEC"));
     }
 
+    // The default cost is typed over after a click, not typed after.
+    void clickIntoTheDefaultCostTypesOverIt()
+    {
+        TestEnvironment env;
+        DeadlineWindow deadlines;
+        QVERIFY(openYear(deadlines, "2024"));
+        fill(deadlines);
+        deadlines.set("txtCosto", EmptyMoneyText);
+        auto *cost = child<QLineEdit>(&deadlines.window, "txtCosto");
+        QTest::mouseClick(cost, Qt::LeftButton, {}, QPoint(cost->width() - 6, cost->height() / 2));
+        QCOMPARE(deadlines.focused(), QStringLiteral("txtCosto"));
+        QTest::keyClicks(cost, "1250,5");
+        QTest::keyClick(cost, Qt::Key_Return);
+        QCOMPARE(deadlines.focused(), QStringLiteral("txtSpese"));
+        QCOMPARE(cost->text(), QStringLiteral("1250,50"));
+        deadlines.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(), appended);
+        QCOMPARE(storedAt(env.readFile("2024.sca"), 1794), QByteArray("1250,50"));
+    }
+
     void duplicateNeedsASavedCardAndItsArchive()
     {
         TestEnvironment env;

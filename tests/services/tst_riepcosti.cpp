@@ -317,6 +317,30 @@ private slots:
         QCOMPARE(query.focused(), QStringLiteral("txtCliente"));
     }
 
+    // The instructions read as written, each whole in its place.
+    void instructionsReadAsWritten()
+    {
+        TestEnvironment env;
+        Query query;
+        const QStringList lines = {
+            "E' possibile visualizzare il riepilogo dei compensi per intervallo di tempo indicando il codice "
+            "fiscale del Cliente e/o la tipologia di servizi.",
+            "Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo.",
+            "Indicare l'anno solare di interesse, il codice fiscale del Cliente e/o la tipologia di servizi.",
+            "Per ottenere il riepilogo dei compensi relativi ai servizi erogati a tutti i Clienti, lasciare in "
+            "bianco i campi di testo.",
+            "Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla data di richiesta del "
+            "servizio.",
+        };
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QLabel *label = query.label(qPrintable(QStringLiteral("lblTesto%1").arg(i + 1)));
+            QCOMPARE(label->text(), lines.at(i));
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                                   Qt::TextWordWrap, label->text());
+            QVERIFY2(needed.height() <= label->height(), qPrintable(label->objectName()));
+        }
+    }
+
     void fieldsTakeOnlyWhatTheirRulesAllow()
     {
         TestEnvironment env;

@@ -228,6 +228,40 @@ private slots:
         QCOMPARE(tariff.edit("txtOrdinaria")->text(), QStringLiteral("0,00"));
     }
 
+    // A click into the default "0,00" selects it wherever it lands, so what is typed
+    // replaces it; a click into any other amount puts the caret where it lands.
+    void clickIntoTheDefaultTariffTypesOverIt()
+    {
+        TestEnvironment env;
+        TariffWindow tariff;
+        tariff.typeRequired("C1");
+        QLineEdit *ordinary = tariff.edit("txtOrdinaria");
+        QCOMPARE(ordinary->text(), QStringLiteral("0,00"));
+        QTest::mouseClick(ordinary, Qt::LeftButton, {}, QPoint(ordinary->width() - 6, ordinary->height() / 2));
+        QCOMPARE(tariff.focused(), QStringLiteral("txtOrdinaria"));
+        QTest::keyClicks(ordinary, "500");
+        QTest::keyClick(ordinary, Qt::Key_Return);
+        QCOMPARE(ordinary->text(), QStringLiteral("500,00"));
+
+        QLineEdit *discounted = tariff.edit("txtScontata");
+        QTest::keyClicks(discounted, "12,5");
+        QTest::keyClick(discounted, Qt::Key_Return);
+        QCOMPARE(discounted->text(), QStringLiteral("12,50"));
+        QPoint betweenTwoAndComma(0, discounted->height() / 2);
+        while (discounted->cursorPositionAt(betweenTwoAndComma) != 2 && betweenTwoAndComma.x() < discounted->width())
+            betweenTwoAndComma.rx()++;
+        QTest::mouseClick(discounted, Qt::LeftButton, {}, betweenTwoAndComma);
+        QCOMPARE(tariff.focused(), QStringLiteral("txtScontata"));
+        QVERIFY(!discounted->hasSelectedText());
+        QCOMPARE(discounted->cursorPosition(), 2);
+
+        tariff.click("cmdSalva");
+        QCOMPARE(env.messages.lastText(), appended);
+        const QByteArray bytes = env.readFile(FileName);
+        QCOMPARE(storedAt(bytes, 323), QByteArray("500,00"));
+        QCOMPARE(storedAt(bytes, 339), QByteArray("12,50"));
+    }
+
     void duplicateNeedsAnArchivedCardAndKeepsTheTariffs()
     {
         TestEnvironment env;
