@@ -5,6 +5,7 @@
 #include "common/platform/Modal.h"
 #include "common/records/ArchiveFile.h"
 #include "common/widgets/ClickableLabel.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/ResultDriver.h"
 #include "tests/support/TestSupport.h"
 
@@ -895,6 +896,156 @@ private slots:
         QCOMPARE(paragraphs.size(), 14);
         for (const QString &paragraph : paragraphs)
             QVERIFY(!paragraph.isEmpty() && !paragraph.contains('\n') && !paragraph.contains('\r'));
+    }
+
+    // Every single field's caption as the case card's table gives it, by its own field in its
+    // own section; every column's title over its cells in its own section; and the rows and
+    // display widths the sections are arranged in.
+    void formAsItsTable()
+    {
+        TestEnvironment env;
+        CaseWindow cases;
+        const QList<Captioned> generali = {
+            {"txtPratica", "Nome pratica:"},
+            {"txtCategoria", "Categoria:"},
+            {"txtDataInizio", "Data apertura:"},
+            {"txtDataFine", "Data chiusura:"},
+            {"txtOggetto", "Oggetto:"},
+            {"txtStato", "Stato attuale:"},
+            {"txtProtocolloInt", "Protocollo interno:"},
+            {"txtProtocolloGen", "Protocollo generale:"},
+            {"txtNumArchivio", "Numero archivio:"},
+            {"txtPosizione", "Posizione:"},
+            {"txtDataArc", "Data archiviazione:"},
+            {"txtDettagli", "Dettagli:"},
+            {"txtTariffa", "Tariffa applicata:"},
+            {"txtCliente", "Cliente:"},
+            {"txtCodFiscCli", "Codice fiscale:"},
+            {"txtDittaCli", "Denominazione Ditta:"},
+            {"txtIvaCli", "Partita IVA:"},
+            {"txtDifensore", "Avvocato difensore:"},
+            {"txtTelDifensore", "Recapito telefonico:"},
+            {"txtControparte", "Controparte:"},
+            {"txtCodFiscCon", "Codice fiscale:"},
+            {"txtDittaCon", "Denominazione Ditta:"},
+            {"txtIvaCon", "Partita IVA:"},
+            {"txtAvversario", "Avvocato avversario:"},
+            {"txtTelAvversario", "Recapito telefonico:"},
+            {"txtSoggetti", "Altri soggetti interessati:"},
+            {"txtQuestioni", "Questioni in sospeso:"},
+            {"txtNote", "Note:"},
+            {"chkChiusa", "Pratica chiusa"},
+        };
+        const QList<Captioned> giudiziali = {
+            {"txtRegistro", "Registro:"},
+            {"txtAtto", "Tipo atto:"},
+            {"txtDeposito", "Deposito atto:"},
+            {"txtRG", "N. RG / RF:"},
+            {"txtAutorita", "Autorità competente:"},
+            {"txtForo", "Foro:"},
+            {"txtUfficio", "Ufficio Giudiziario:"},
+            {"txtSezione", "Sezione:"},
+            {"txtIstruttore", "Giudice Istruttore:"},
+            {"txtRuolo", "Ruolo:"},
+            {"txtGiudice", "Giudice:"},
+            {"txtGrado", "Grado di giudizio:"},
+            {"txtDataIsc", "Data iscrizione:"},
+            {"txtComparizione", "Prima comparizione:"},
+            {"txtContributo", "Contributo unificato:"},
+            {"txtMediazione", "Mediazione / Conciliazione:"},
+            {"txtValore", "Valore causa:"},
+            {"txtDomanda", "Domanda giudiziale avanzata dall'Attore:"},
+            {"txtMezzi", "Mezzi di prova:"},
+            {"txtAttore", "Telefax / E-mail dell'Attore:"},
+            {"txtConvenuto", "Telefax / E-mail del Convenuto:"},
+            {"txtSentenza", "Sentenza:"},
+            {"txtDataSen", "Data sentenza:"},
+            {"txtRicorso", "Ricorso:"},
+            {"txtDataRic", "Data ricorso:"},
+            {"txtAntiriciclaggio", "Dati antiriciclaggio:"},
+        };
+        QString wrong = CaptionsMismatch(&cases.window, generali + giudiziali);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (const auto &[section, table] :
+             {std::pair{"panGenerali", generali}, std::pair{"panGiudiziali", giudiziali}}) {
+            for (const Captioned &row : table)
+                QVERIFY2(cases.widget(section)->isAncestorOf(cases.widget(row.control)), row.control);
+        }
+
+        struct ColumnTitle {
+            const char *column;
+            const char *section;
+            const char *title;
+        };
+        const ColumnTitle columns[] = {
+            {"ProtDoc", "Documenti", "Protocollo n."},
+            {"DataDoc", "Documenti", "Data:"},
+            {"OggettoDoc", "Documenti", "Oggetto del documento:"},
+            {"MittenteDoc", "Documenti", "Mittente:"},
+            {"DestinatarioDoc", "Documenti", "Destinatario:"},
+            {"DataUd", "Udienze", "Data:"},
+            {"OraUd", "Udienze", "Ora apertura:"},
+            {"OggettoUd", "Udienze", "Oggetto dell'udienza:"},
+            {"LuogoUd", "Udienze", "Luogo:"},
+            {"GiudiceUd", "Udienze", "Giudice designato:"},
+            {"DataAtt", "Attivita", "Data:"},
+            {"DescAtt", "Attivita", "Descrizione dell'attività:"},
+            {"PersonaAtt", "Attivita", "Persona incaricata:"},
+            {"EsitoAtt", "Attivita", "Esito:"},
+            {"DataPag", "Pagamenti", "Data:"},
+            {"CausalePag", "Pagamenti", "Causale del pagamento:"},
+            {"ModalitaPag", "Pagamenti", "Modalità:"},
+            {"ImportoPag", "Pagamenti", "Importo:"},
+        };
+        for (const ColumnTitle &column : columns) {
+            auto *title = child<QLabel>(&cases.window, QStringLiteral("tit") + column.column);
+            QVERIFY2(title, column.column);
+            QCOMPARE(title->text(), QString::fromUtf8(column.title));
+            QCOMPARE(title->parentWidget(), cases.widget(QStringLiteral("pan") + column.section));
+            QWidget *first = cases.widget(QStringLiteral("txt") + column.column + QStringLiteral("01"));
+            QCOMPARE(first->parentWidget(), title->parentWidget());
+            QCOMPARE(first->x(), title->x());
+        }
+
+        wrong = RowsMismatch(&cases.window, {
+            {{"txtPratica", "txtCategoria", "txtDataInizio", "txtDataFine"}, {309, 205, 124, 124}},
+            {{"txtOggetto", "txtStato"}, {523, 257}},
+            {{"txtProtocolloInt", "txtProtocolloGen", "txtNumArchivio", "txtPosizione", "txtDataArc"},
+             {160, 160, 183, 124, 124}},
+            {{"txtDettagli", "txtTariffa"}, {661, 257}},
+            {{"txtCliente", "txtCodFiscCli", "txtControparte", "txtCodFiscCon"}, {194, 164, 194, 164}},
+            {{"txtDittaCli", "txtIvaCli", "txtDittaCon", "txtIvaCon"}, {220, 164, 220, 164}},
+            {{"txtDifensore", "txtTelDifensore", "txtAvversario", "txtTelAvversario"}, {220, 190, 220, 190}},
+            {{"txtSoggetti"}, {775}},
+            {{"txtQuestioni"}, {792}},
+            {{"txtNote", "chkChiusa"}, {709}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        wrong = RowsMismatch(&cases.window, {
+            {{"txtRegistro", "txtAtto", "txtDeposito", "txtRG"}, {190, 224, 201, 150}},
+            {{"txtAutorita", "txtForo", "txtUfficio", "txtSezione"}, {190, 224, 201, 150}},
+            {{"txtIstruttore", "txtRuolo", "txtGiudice", "txtGrado"}, {190, 224, 201, 150}},
+            {{"txtDataIsc", "txtComparizione", "txtContributo", "txtMediazione", "txtValore"},
+             {130, 190, 224, 201, 150}},
+            {{"txtDomanda"}, {927}},
+            {{"txtMezzi"}, {927}},
+            {{"txtAttore", "txtConvenuto"}, {459, 459}},
+            {{"txtSentenza", "txtDataSen"}, {768, 150}},
+            {{"txtRicorso", "txtDataRic"}, {768, 150}},
+            {{"txtAntiriciclaggio"}, {781}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // Rows 4 of both sections start at the left edge, left of the section picture's column.
+        QCOMPARE(cases.widget("txtDettagli")->x(), cases.widget("txtDomanda")->x());
+        QCOMPARE(cases.widget("txtDataIsc")->x(), cases.widget("txtDomanda")->x());
+        QVERIFY(cases.widget("txtDettagli")->x() < cases.widget("txtPratica")->x());
+        // The client's block left of the counterparty's, alike inside.
+        for (const char *field : {"Cliente", "CodFiscCli", "DittaCli", "IvaCli", "Difensore", "TelDifensore"})
+            QVERIFY2(cases.widget("shpCliente")->isAncestorOf(cases.widget(QStringLiteral("txt") + field)), field);
+        for (const char *field : {"Controparte", "CodFiscCon", "DittaCon", "IvaCon", "Avversario", "TelAvversario"})
+            QVERIFY2(cases.widget("shpControparte")->isAncestorOf(cases.widget(QStringLiteral("txt") + field)), field);
+        QCOMPARE(cases.widget("shpCliente")->size(), QSize(450, 166));
+        QCOMPARE(cases.widget("shpAntiriciclaggio")->size(), QSize(927, 50));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "common/platform/Launcher.h"
 #include "common/platform/Modal.h"
 #include "common/records/ValueTexts.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
 
@@ -662,6 +663,61 @@ private slots:
             QCOMPARE(combo->count(), 112);
             QCOMPARE(combo->itemText(61), QStringLiteral("NA"));
         }
+    }
+
+    // Every field's caption as the client card's table gives it, by its own field.
+    void captionsStandByTheirFields()
+    {
+        TestEnvironment env;
+        ClientWindow client;
+        const QString wrong = CaptionsMismatch(&client.window, {
+            {"txtCognome", "Cognome:"},
+            {"txtNome", "Nome:"},
+            {"txtCodFisc", "Codice fiscale:"},
+            {"txtSesso", "Sesso:"},
+            {"txtDataNasc", "Data di nascita:"},
+            {"txtComuneNasc", "Comune di nascita:"},
+            {"txtProvNasc", "Prov."},
+            {"txtIva", "Partita IVA:"},
+            {"txtIndirizzo", "Via e numero civico:"},
+            {"txtCap", "CAP:"},
+            {"txtComuneRes", "Comune di residenza:"},
+            {"txtProvRes", "Prov."},
+            {"txtStato", "Stato civile:"},
+            {"txtFamiliari", "Familiari a carico:"},
+            {"txtRecapito", "Recapito preferenziale:"},
+            {"txtTelCasa", "Tel. casa:"},
+            {"txtTelCel", "Tel. cellulare:"},
+            {"txtTelUff", "Tel. ufficio:"},
+            {"txtFax", "Fax:"},
+            {"txtEmail", "E-mail:"},
+            {"txtQualifiche", "Titolo di studio:"},
+            {"txtProfessione", "Professione:"},
+            {"txtIban", "IBAN:"},
+            {"txtIntestatario", "Intestatario C/C:"},
+            {"txtBanca", "Banca:"},
+            {"txtCarta", "Carta di credito n."},
+            {"txtScadeCarta", "Scadenza:"},
+            {"txtProdotti", "Servizi richiesti:"},
+            {"txtPagamento", "Modalità di pagamento:"},
+            {"txtNote", "Note:"},
+            {"txtTipoDoc", "Tipo di documento:"},
+            {"txtNumDoc", "Numero:"},
+            {"txtEnteRil", "Ente di rilascio:"},
+            {"txtDataRil", "Data di rilascio:"},
+            {"txtDataSca", "Data di scadenza:"},
+            {"txtCodice", "Codice cliente:"},
+            {"txtCategoria", "Categoria:"},
+            {"txtZona", "Denominazione Ditta:"},
+            {"txtAcquisto", "Pagamento rateale in corso:"},
+            {"txtDecorrenza", "Data decorrenza:"},
+            {"txtScadenza", "Prossima scadenza:"},
+            {"txtPreavviso", "Giorni di preavviso:"},
+            {"txtTotale", "Importo totale: €"},
+            {"txtFrazionamento", "Frazionamento:"},
+            {"txtRata", "Importo rata: €"},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

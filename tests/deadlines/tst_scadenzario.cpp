@@ -5,6 +5,7 @@
 #include "common/records/ValueTexts.h"
 #include "tariffs/SchedaTariffa.h"
 #include "tests/deadlines/DeadlineWindow.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/ResultDriver.h"
 
 #include <QCalendarWidget>
@@ -643,6 +644,46 @@ private slots:
         SetModalDriverForTests({});
         QCOMPARE(shown, QStringList(2, QStringLiteral("Applicazione Scadenze e Appuntamenti.")));
         QCOMPARE(ScadenzarioHelpText().split("\r\n\r\n").size(), 9);
+    }
+
+    // Every field's caption as the deadline card's table gives it, by its own field; the
+    // notice days read "Avvisa n." ... "giorni prima della scadenza.".
+    void captionsStandByTheirFields()
+    {
+        TestEnvironment env;
+        DeadlineWindow deadline;
+        const QString wrong = CaptionsMismatch(&deadline.window, {
+            {"txtGiorno", "Giorno:"},
+            {"txtMese", "Mese:"},
+            {"txtOreApp", "Ore:"},
+            {"txtMinutiApp", "Minuti:"},
+            {"txtAvviso", "Avvisa n."},
+            {"txtCliente", "Cognome e nome Cliente:"},
+            {"txtCodFisc", "Codice fiscale:"},
+            {"txtRecapito", "Recapito preferenziale:"},
+            {"txtID", "Codice ID servizio:"},
+            {"txtTipologia", "Tipologia:"},
+            {"txtDescrizione", "Descrizione:"},
+            {"txtUffici", "Uffici interessati:"},
+            {"txtRequisiti", "Requisiti necessari:"},
+            {"txtDocumenti", "Documenti richiesti:"},
+            {"txtPersona", "Persona addetta:"},
+            {"txtDettagli", "Causale scadenza:"},
+            {"txtPagamento", "Modalità di pagamento:"},
+            {"txtCosto", "Tariffa ordinaria:"},
+            {"txtSpese", "Spese accessorie:"},
+            {"txtNote", "Note:"},
+            {"chkDaConfermare", "Appuntamento da confermare"},
+            {"chkEffettuata", "Pagamento effettuato"},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QWidget *notice = child<QWidget>(&deadline.window, "txtAvviso");
+        auto *after = child<QLabel>(&deadline.window, "lblAvvisoGiorni");
+        QCOMPARE(after->text(), QStringLiteral("giorni prima della scadenza."));
+        QCOMPARE(after->parentWidget(), notice->parentWidget());
+        QVERIFY(after->x() > notice->geometry().right());
+        const int middle = after->geometry().center().y();
+        QVERIFY(middle >= notice->y() && middle <= notice->geometry().bottom());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "protocol/ProtocolSettings.h"
 #include "protocol/SchedaProtocollo.h"
 #include "shell/Manual.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -517,6 +518,67 @@ private slots:
         QVERIFY(std::any_of(topics.cbegin(), topics.cend(), [](const HelpTopicText &topic) {
             return topic.title == "Applicazione Protocollo Documenti." && topic.text == ProtocolloHelpText();
         }));
+    }
+
+    // Every field's caption as the register's table gives it, by its own field; and the
+    // fields in the bands the register's layout gives: the post type top left, a band of
+    // two rows right of it, a wide middle band, sender and addressee side by side under
+    // it, the digital copy at the bottom.
+    void formAsItsTable()
+    {
+        TestEnvironment env;
+        Register reg;
+        QString wrong = CaptionsMismatch(&reg.window, {
+            {"txtNumero", "N. protocollo:"},
+            {"txtDataReg", "Data registrazione:"},
+            {"txtUfficio", "Ufficio:"},
+            {"txtOperatore", "Operatore:"},
+            {"txtCategoria", "Categoria:"},
+            {"txtCollocazione", "Collocazione documento cartaceo:"},
+            {"txtOggetto", "Oggetto:"},
+            {"txtDataSpe", "Data spedizione:"},
+            {"txtDataRic", "Data ricezione:"},
+            {"txtFormato", "Formato:"},
+            {"txtPagine", "N. pagine:"},
+            {"txtRiferimenti", "Riferimenti:"},
+            {"txtNote", "Note:"},
+            {"txtMittente", "Mittente:"},
+            {"txtRecapitoMit", "Recapito:"},
+            {"txtDestinatario", "Destinatario:"},
+            {"txtRecapitoDes", "Recapito:"},
+            {"txtCopia", "Copia digitale documento:"},
+            {"optEntrata", "In entrata"},
+            {"optUscita", "In uscita"},
+            {"optInterna", "Interna"},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        wrong = RowsMismatch(&reg.window, {
+            {{"txtNumero", "txtDataReg", "txtUfficio", "txtOperatore"}},
+            {{"txtCategoria", "txtCollocazione"}},
+            {{"txtOggetto"}},
+            {{"txtDataSpe", "txtDataRic", "txtFormato", "txtPagine"}},
+            {{"txtRiferimenti"}},
+            {{"txtNote"}},
+            {{"txtMittente", "txtDestinatario"}},
+            {{"txtRecapitoMit", "txtRecapitoDes"}},
+            {{"txtCopia"}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (const QStringList &stack : {QStringList{"optEntrata", "optUscita", "optInterna"},
+                                         QStringList{"txtMittente", "txtRecapitoMit"},
+                                         QStringList{"txtDestinatario", "txtRecapitoDes"}}) {
+            wrong = StackMismatch(&reg.window, stack);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        // The post-type panel holds its buttons, left of the top band and above the middle one.
+        QWidget *type = child<QWidget>(&reg.window, "panTipo");
+        QVERIFY(type->isAncestorOf(reg.radio("optEntrata")));
+        const auto placeOf = [&](const char *name) {
+            QWidget *widget = child<QWidget>(&reg.window, name);
+            return QRect(widget->mapTo(&reg.window, QPoint(0, 0)), widget->size());
+        };
+        QVERIFY(placeOf("panTipo").right() < placeOf("txtNumero").left());
+        QVERIFY(placeOf("panTipo").bottom() < placeOf("txtOggetto").top());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "services/ServiziHelp.h"
 #include "services/TfrmServizi.h"
 #include "shell/Manual.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/ResultDriver.h"
 #include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
@@ -574,6 +575,34 @@ private slots:
         QCOMPARE(launcherShown, 1);
         QVERIFY(!card.window.isVisible());
         SetLauncher({});
+    }
+
+    // Every field's caption as the service card's table gives it, by its own field.
+    void captionsStandByTheirFields()
+    {
+        TestEnvironment env;
+        ServiceWindow service;
+        const QString wrong = CaptionsMismatch(&service.window, {
+            {"txtID", "Codice ID servizio:"},
+            {"txtTipologia", "Tipologia:"},
+            {"txtDescrizione", "Descrizione:"},
+            {"txtTariffa", "Tariffa:"},
+            {"txtDataRic", "Data richiesta:"},
+            {"txtDataEsp", "Data espletamento:"},
+            {"txtPagamento", "Modalità di pagamento:"},
+            {"txtCliente", "Cognome e nome Cliente:"},
+            {"txtCodFisc", "Codice fiscale:"},
+            {"txtDitta", "Denominazione Ditta:"},
+            {"txtIva", "Partita IVA:"},
+            {"txtStato", "Stato avanzamento:"},
+            {"txtUffici", "Uffici contattati:"},
+            {"txtDocumenti", "Documenti prodotti:"},
+            {"txtQuestioni", "Questioni in sospeso:"},
+            {"txtNote", "Note:"},
+            {"txtCopia", "Fattura rilasciata al Cliente:"},
+            {"chkPagato", "Pagato"},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

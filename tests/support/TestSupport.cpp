@@ -8,8 +8,11 @@
 #include "common/platform/Modal.h"
 #include "common/platform/ProgramFolder.h"
 
-#include <QFile>
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -18,8 +21,48 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace {
+
+// Every window the program opens on demand goes through ExecModal, and every message
+// through the recorder: under a test, a window shown modally is one no driver was set for.
+// Its own loop would wait for a user until the time-out; it fails the test instead and is
+// closed once its loop runs.
+class UnexpectedWindowGuard : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isWindow() && window->isModal()) {
+                const QString name = QStringLiteral("%1 \"%2\" (\"%3\")")
+                                         .arg(QString::fromLatin1(window->metaObject()->className()),
+                                              window->objectName(), window->windowTitle());
+                QTest::qFail(qPrintable(QStringLiteral("an unexpected window opened: ") + name), __FILE__, __LINE__);
+                QMetaObject::invokeMethod(
+                    window,
+                    [window] {
+                        // Not reject(): a dialog that closes only by its own buttons ignores it.
+                        if (auto *dialog = qobject_cast<QDialog *>(window))
+                            dialog->done(QDialog::Rejected);
+                        else
+                            window->close();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 TestEnvironment::TestEnvironment()
 {
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        unexpectedWindows = std::make_unique<UnexpectedWindowGuard>();
+        app->installEventFilter(unexpectedWindows.get());
+    }
     SetProgramFolder(dir.path());
     TMisc::SetOpenerForTests([this](const QString &text) { opened.append(text); });
     SetFileChooserForTests([this](const QString &title, const QString &filter) {

@@ -6,9 +6,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // One per test case: a fresh, empty program folder, every message recorded instead of
-// shown, every path handed to the opener recorded instead of opened. Restores all on
-// destruction.
+// shown, every path handed to the opener recorded instead of opened. A window that opens
+// modally on its own loop (no driver was set for it: the test did not expect it) fails
+// the test at once, naming the window, and is closed, so the test goes on instead of
+// waiting for the time-out. Restores all on destruction.
 class TestEnvironment
 {
 public:
@@ -31,6 +35,7 @@ public:
 
 private:
     QTemporaryDir dir;
+    std::unique_ptr<QObject> unexpectedWindows;
 };
 
 // While it lives, no file of this process can grow beyond the given size: a write fails

@@ -6,6 +6,7 @@
 #include "tariffs/SchedaTariffa.h"
 #include "tariffs/TariffHelp.h"
 #include "tariffs/TfrmTariffario.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/ResultDriver.h"
 #include "tests/support/SchedaDriver.h"
 #include "tests/support/TestSupport.h"
@@ -659,6 +660,34 @@ private slots:
         QCOMPARE(owner, &tariff.window);
         if (command == "cmdTrova" || command == "cmdFile" || command == "impPersona")
             QCOMPARE(key, QStringLiteral("tariffario"));
+    }
+
+    // Every field's caption as the tariff card's table gives it, by its own field.
+    void captionsStandByTheirFields()
+    {
+        TestEnvironment env;
+        TariffWindow tariff;
+        const QString wrong = CaptionsMismatch(&tariff.window, {
+            {"txtID", "Codice ID servizio:"},
+            {"txtTipologia", "Tipologia:"},
+            {"txtDescrizione", "Descrizione:"},
+            {"txtOrdinaria", "Tariffa ordinaria:"},
+            {"txtScontata", "Tariffa scontata:"},
+            {"txtSpese", "Spese accessorie:"},
+            {"txtPersona", "Persona addetta:"},
+            {"txtCodFisc", "Codice fiscale:"},
+            {"txtRecapito", "Tel. preferenziale:"},
+            {"txtEmail", "E-mail:"},
+            {"txtUffici", "Uffici interessati:"},
+            {"txtRequisiti", "Requisiti necessari:"},
+            {"txtDocumenti", "Documenti richiesti:"},
+            {"txtPagamento", "Modalità pagamento:"},
+            {"txtTempi", "Tempi occorrenti:"},
+            {"txtNote", "Note:"},
+            {"txtCopia", "Modulo richiesta servizio:"},
+            {"chkTarScontata", "Tariffa scontata"},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 
