@@ -1,5 +1,6 @@
 #include "common/scheda/SchedaToolbar.h"
 
+#include "common/records/NameCheck.h"
 #include "common/records/TextRoutines.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/WindowLook.h"
@@ -135,6 +136,9 @@ void makeCommand(QWidget *bar, const SchedaCommand &command, const QPixmap &face
                  const CommandAction &actionOf, const CommandHint &hint)
 {
     const KnownCommand *known = knownCommand(command.name);
+    // A command neither of the family nor given an action by its member is a wrong name.
+    const std::function<void()> action = actionOf(command);
+    ExpectName(known || action, "toolbar command", command.name);
     const QString text = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
     auto *picture = new ClickableLabel(bar);
     picture->setObjectName(command.name);
@@ -142,7 +146,7 @@ void makeCommand(QWidget *bar, const SchedaCommand &command, const QPixmap &face
     picture->setGeometry(QRect(at, face.size()));
     picture->setPixmap(face);
     hint(picture, text);
-    if (const std::function<void()> action = actionOf(command))
+    if (action)
         QObject::connect(picture, &ClickableLabel::clicked, picture, action);
 }
 
