@@ -1,6 +1,5 @@
 #include "deadlines/TfrmScadenzario.h"
 
-#include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/checkers/CheckerWindows.h"
 #include "common/fields/FieldFilters.h"
@@ -145,7 +144,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
     deadline.toolbarAtSide = true;
     deadline.duplicateOpensArchive = true;
 
-    deadline.commands = {
+    deadline.commands = QList<SchedaCommand>{
         {"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {"cmdDuplica", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
         {"cmdImporta", QStringLiteral("Importa i dati dal tariffario servizi."), [this] { cmdImportaClick(); },
@@ -165,12 +164,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
         {"cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
         {"cmdEsci"},
         {"|"},
-        {"cmdPrimo"},
-        {"cmdIndietro"},
-        {"lblPosizione"},
-        {"cmdAvanti"},
-        {"cmdUltimo"},
-    };
+    } + NavigationCommands();
 
     deadline.buttons = {
         {"impPersona", ButtonBeside(PlaceOf(deadline.fields, "txtCliente")), QStringLiteral(":/pictures/imp_persona.svg"),
@@ -192,23 +186,22 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
         if (TrimText(fieldText(QStringLiteral("txtCosto"))).isEmpty())
             setFieldText(QStringLiteral("txtCosto"), EmptyMoneyText);
     };
-    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     const auto twoCharacterCheck = [this](const char *control, const QString &message) {
         return SchedaCheck{.custom = [this, name = QString::fromLatin1(control), message] {
             return twoCharacters(name, message);
         }};
     };
     deadline.checks = {
-        {"txtGiorno", required + QStringLiteral("il giorno della scadenza.")},
-        twoCharacterCheck("txtGiorno", required + QStringLiteral("il giorno della scadenza usando due cifre.")),
-        {"txtMese", required + QStringLiteral("il mese della scadenza.")},
-        {"txtOreApp", required + QStringLiteral("l'ora dell'appuntamento.")},
-        {"txtMinutiApp", required + QStringLiteral("i minuti dell'ora dell'appuntamento.")},
-        twoCharacterCheck("txtOreApp", required + QStringLiteral("l'ora dell'appuntamento usando due cifre.")),
-        twoCharacterCheck("txtMinutiApp", required + QStringLiteral("i minuti dell'ora dell'appuntamento usando due cifre.")),
-        {"txtAvviso", required + QStringLiteral("i giorni di preavviso.")},
-        {"txtCliente", required + QStringLiteral("il nome del Cliente.")},
-        {"txtDettagli", required + QStringLiteral("la causale della scadenza.")},
+        RequiredField("txtGiorno", QStringLiteral("il giorno della scadenza.")),
+        twoCharacterCheck("txtGiorno", RequiredMessage(QStringLiteral("il giorno della scadenza usando due cifre."))),
+        RequiredField("txtMese", QStringLiteral("il mese della scadenza.")),
+        RequiredField("txtOreApp", QStringLiteral("l'ora dell'appuntamento.")),
+        RequiredField("txtMinutiApp", QStringLiteral("i minuti dell'ora dell'appuntamento.")),
+        twoCharacterCheck("txtOreApp", RequiredMessage(QStringLiteral("l'ora dell'appuntamento usando due cifre."))),
+        twoCharacterCheck("txtMinutiApp", RequiredMessage(QStringLiteral("i minuti dell'ora dell'appuntamento usando due cifre."))),
+        RequiredField("txtAvviso", QStringLiteral("i giorni di preavviso.")),
+        RequiredField("txtCliente", QStringLiteral("il nome del Cliente.")),
+        RequiredField("txtDettagli", QStringLiteral("la causale della scadenza.")),
         {.custom = [this] { return buildDateAndTime(); }},
     };
 
@@ -225,12 +218,9 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
     build(std::move(deadline));
 
     // A client chosen in the client search opened beside the client's name.
-    ClientImportKeys().Register(QStringLiteral("scadenzario"), this, [this](const FoundRecord &found) {
-        using namespace SchedaCliente;
-        setFieldText(QStringLiteral("txtCliente"), ClientImportName(found.record));
-        setFieldText(QStringLiteral("txtCodFisc"), found.record.text(CodFisc));
-        setFieldText(QStringLiteral("txtRecapito"), found.record.text(Recapito));
-    });
+    ClientImportKeys().Register(QStringLiteral("scadenzario"), this,
+                                ImportClientInto(fields().writer(),
+                                                 {.name = "txtCliente", .code = "txtCodFisc", .phone = "txtRecapito"}));
     // A tariff chosen in the tariff search opened by "Importa dati".
     TariffImportKeys().Register(QStringLiteral("scadenzario"), this,
                                 [this](const FoundRecord &found) { importTariff(found.record); });
@@ -337,12 +327,12 @@ void TfrmScadenzario::imgEsciClick()
 
 void TfrmScadenzario::cmdImportaClick()
 {
-    TfrmTrovaTariffario::Trova(this, QStringLiteral("scadenzario"));
+    OpenSearch<TfrmTrovaTariffario>(this, QStringLiteral("scadenzario"));
 }
 
 void TfrmScadenzario::impPersonaClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("scadenzario"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("scadenzario"));
 }
 
 void TfrmScadenzario::btnCodFiscClick()
@@ -364,7 +354,7 @@ void OpenModal(TfrmScadenzario *owner, Arguments &&...arguments)
 
 void TfrmScadenzario::cmdTrovaClick()
 {
-    TfrmTrovaScadenzario::Trova(this, archivePath(), DeadlineWindowKey);
+    OpenSearch<TfrmTrovaScadenzario>(this, DeadlineWindowKey, archivePath());
 }
 
 void TfrmScadenzario::cmdStampaClick()

@@ -1,6 +1,5 @@
 #include "services/TfrmMenuRiepCosti.h"
 
-#include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/fields/DateInterval.h"
 #include "common/fields/FieldSet.h"
@@ -152,9 +151,8 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
                                 "txtGiornoFine", "txtMeseFine", "btnVisualizza"}});
 
     // A client chosen through the red arrow gives its fiscal code as the filter.
-    ClientImportKeys().Register(QStringLiteral("riepilogo"), this, [this](const FoundRecord &found) {
-        fieldSet->setText(QStringLiteral("txtCliente"), TrimText(found.record.text(SchedaCliente::CodFisc)));
-    });
+    ClientImportKeys().Register(QStringLiteral("riepilogo"), this,
+                                ImportClientInto(fieldSet->writer(), {.code = "txtCliente"}));
 }
 
 TfrmMenuRiepCosti::~TfrmMenuRiepCosti() = default;
@@ -249,7 +247,7 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
 
 void TfrmMenuRiepCosti::impClienteClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("riepilogo"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("riepilogo"));
 }
 
 void TfrmMenuRiepCosti::btnEsciClick()

@@ -1,12 +1,7 @@
 #include "services/TfrmTrovaServizi.h"
 
-#include "common/platform/Modal.h"
 #include "common/scheda/TfrmScheda.h"
 #include "services/SchedaServizio.h"
-
-#include <QLabel>
-
-#include <memory>
 
 using namespace SchedaServizio;
 
@@ -65,10 +60,3 @@ TfrmTrovaServizi::TfrmTrovaServizi(TfrmScheda *servizi) : TfrmRicerca(servizi, S
 }
 
 TfrmTrovaServizi::~TfrmTrovaServizi() = default;
-
-void TfrmTrovaServizi::Trova(TfrmScheda *servizi, const QString &key)
-{
-    auto dialog = std::make_unique<TfrmTrovaServizi>(servizi);
-    dialog->lblMemory->setText(key);
-    ExecModal(*dialog);
-}

@@ -13,9 +13,6 @@ public:
     // The window whose open year is searched and which owns the dialog.
     explicit TfrmTrovaServizi(TfrmScheda *servizi);
     ~TfrmTrovaServizi() override;
-
-    // Opens the dialog over the service window with the caller key, modally, and frees it after.
-    static void Trova(TfrmScheda *servizi, const QString &key);
 };
 
 // The line of a service, in the search, the unpaid list and the fee summary: code,
