@@ -140,16 +140,10 @@ TfrmProtocollo::TfrmProtocollo(QWidget *parent) : TfrmScheda(parent)
 
 namespace {
 
-// A white section with a rounded edge.
+// A white section with a rounded, pale edge.
 QWidget *makeSection(QWidget *card, const QString &name, const QRect &place)
 {
-    auto *section = new QWidget(card);
-    section->setObjectName(name);
-    section->setGeometry(place);
-    section->setAttribute(Qt::WA_StyledBackground);
-    section->setStyleSheet(QLatin1Char('#') + name
-                           + QStringLiteral(" { background: white; border: 1px solid #C5D6E8; border-radius: 6px; }"));
-    return section;
+    return MakeRoundedBox(card, name, place, Qt::white, QColor(0xC5, 0xD6, 0xE8), 6);
 }
 
 } // namespace

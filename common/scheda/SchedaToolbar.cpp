@@ -94,7 +94,7 @@ QPixmap wideCommandPixmap(const QString &resource, const QString &label, int hei
     ground.setColorAt(0, Qt::white);
     ground.setColorAt(1, QColor(0xDC, 0xE8, 0xF4));
     painter.setBrush(ground);
-    painter.setPen(QColor(0x9D, 0xB9, 0xD5));
+    painter.setPen(PanelEdgeColour());
     painter.drawRoundedRect(face, 5, 5);
     painter.drawPixmap(8, (height - icon) / 2, QIcon(resource).pixmap(icon, icon));
     painter.setFont(font);
@@ -126,8 +126,9 @@ QLabel *makePosition(QWidget *bar, const QRect &place)
     lblPosizione->setGeometry(place);
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
-    lblPosizione->setStyleSheet(QStringLiteral(
-        "background: #F4F8FC; color: #1F4E79; border: 1px solid #9DB9D5; border-radius: 4px;"));
+    lblPosizione->setStyleSheet(
+        QStringLiteral("background: #F4F8FC; color: #1F4E79; border: 1px solid %1; border-radius: 4px;")
+            .arg(PanelEdgeColour().name()));
     return lblPosizione;
 }
 
