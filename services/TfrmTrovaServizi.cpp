@@ -2,6 +2,7 @@
 
 #include "common/scheda/TfrmScheda.h"
 #include "services/SchedaServizio.h"
+#include "services/ServiceLines.h"
 
 using namespace SchedaServizio;
 
@@ -35,19 +36,6 @@ RicercaMember ServiceSearch(TfrmScheda *servizi)
 }
 
 } // namespace
-
-const ResultColumns &ServiceResultColumns()
-{
-    static const ResultColumns columns = {
-        {QStringLiteral("ID: "), {ID}, 20},
-        {QStringLiteral("  "), {Descrizione}, 35},
-        {QStringLiteral("  Data: "), {DataRic}, 10},
-        {QStringLiteral("  "), {Cliente}, 28},
-        {QStringLiteral("  CF: "), {CodFisc}, 16},
-        {QStringLiteral("  Tariffa: € "), {Tariffa}},
-    };
-    return columns;
-}
 
 CallerKeys<FoundRecord> &ServiceImportKeys()
 {

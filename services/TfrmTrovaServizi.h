@@ -15,10 +15,6 @@ public:
     ~TfrmTrovaServizi() override;
 };
 
-// The line of a service, in the search, the unpaid list and the fee summary: code,
-// description, request date, client, fiscal code and the fee as stored.
-const ResultColumns &ServiceResultColumns();
-
 // The window that takes a service found in its register registers here, under its
 // caller key, what it does with it.
 CallerKeys<FoundRecord> &ServiceImportKeys();
