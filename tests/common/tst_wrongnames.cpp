@@ -1,4 +1,5 @@
 #include "common/fields/FieldSet.h"
+#include "common/print/Report.h"
 #include "common/records/RecordLayout.h"
 #include "common/scheda/TfrmScheda.h"
 #include "tests/support/TestSupport.h"
@@ -7,8 +8,8 @@
 #include <QWidget>
 
 // A name the code writes and nothing answers to (a typo in an import row, a command, a
-// record field) stops the test build at once, naming it; the program ignores it. Each
-// wrong use runs in a child process of this test, which must die of it.
+// record field, a print's memo) stops the test build at once, naming it; the program
+// ignores it. Each wrong use runs in a child process of this test, which must die of it.
 namespace {
 
 #define TEST_RECORD(FIELD) FIELD(Cognome, 20) FIELD(Nome, 20)
@@ -62,6 +63,8 @@ void useWrongName(const QString &use, const QString &name)
         record.setText(QStringView(name), QStringLiteral("Rossi"));
     else if (use == QLatin1String("toolbar command"))
         TfrmComando comando(name);
+    else if (use == QLatin1String("ReportTemplate::setMemoText"))
+        report::ReportTemplate(QStringLiteral("repProva")).setMemoText(name, QStringLiteral("Rossi"));
     // The program goes on as if the name had found nothing.
     QCOMPARE(fields.text(QStringLiteral("txtCognome")), QString());
     QCOMPARE(record.text(Cognome), QString());
@@ -84,6 +87,7 @@ private slots:
         QTest::newRow("record read") << "Record::text" << "Cognme";
         QTest::newRow("record write") << "Record::setText" << "Nomi";
         QTest::newRow("command") << "toolbar command" << "cmdSalav";
+        QTest::newRow("print memo") << "ReportTemplate::setMemoText" << "memCognme";
     }
 
     void stopsTheTestBuildNamingIt()
