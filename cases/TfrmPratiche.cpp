@@ -5,7 +5,6 @@
 #include "cases/TfrmPraticheAperte.h"
 #include "cases/TfrmStampaPratica.h"
 #include "cases/TfrmTrovaPratiche.h"
-#include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/checkers/CheckerWindows.h"
 #include "common/fields/TfrmCartella.h"
@@ -298,7 +297,7 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
     cases.decorations = caseDecorations();
 
     // Find, Print, Export and the open cases open windows of their own.
-    cases.commands = {
+    cases.commands = QList<SchedaCommand>{
         {"cmdNuovo"},
         {"cmdSalva"},
         {"cmdTrova", {}, [this] { cmdTrovaClick(); }},
@@ -308,11 +307,7 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
         {"|"},
         {"cmdStampa", {}, [this] { cmdStampaClick(); }, QStringLiteral("Stampa"), true},
         {"|"},
-        {"cmdPrimo"},
-        {"cmdIndietro"},
-        {"lblPosizione"},
-        {"cmdAvanti"},
-        {"cmdUltimo"},
+    } + NavigationCommands() + QList<SchedaCommand>{
         {"|"},
         {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
         {"cmdScadute", QStringLiteral("Visualizza il riepilogo delle pratiche attualmente aperte."),
@@ -343,28 +338,20 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
         {"btnIvaCon", QRect(412, 78, 22, 22), check, vatHint, vat("txtIvaCon"), "shpControparte"},
     };
 
-    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     cases.checks = {
-        {"txtPratica", required + QStringLiteral("il nome della pratica.")},
-        {"txtDataInizio", required + QStringLiteral("la data di apertura della pratica.")},
+        RequiredField("txtPratica", QStringLiteral("il nome della pratica.")),
+        RequiredField("txtDataInizio", QStringLiteral("la data di apertura della pratica.")),
     };
     build(std::move(cases));
 
     // A client chosen in the client search fills the client's or the counterparty's block:
     // the name, the codes and the company.
-    const auto importInto = [this](const char *name, const char *code, const char *company, const char *vatNumber) {
-        return [=, this](const FoundRecord &found) {
-            using namespace SchedaCliente;
-            setFieldText(QString::fromLatin1(name), ClientImportName(found.record));
-            setFieldText(QString::fromLatin1(code), found.record.text(CodFisc));
-            setFieldText(QString::fromLatin1(company), found.record.text(Zona));
-            setFieldText(QString::fromLatin1(vatNumber), found.record.text(Iva));
-        };
-    };
     ClientImportKeys().Register(QStringLiteral("pracliente"), this,
-                                importInto("txtCliente", "txtCodFiscCli", "txtDittaCli", "txtIvaCli"));
+                                ImportClientInto(fields().writer(), {.name = "txtCliente", .code = "txtCodFiscCli",
+                                                                     .company = "txtDittaCli", .vat = "txtIvaCli"}));
     ClientImportKeys().Register(QStringLiteral("pracontroparte"), this,
-                                importInto("txtControparte", "txtCodFiscCon", "txtDittaCon", "txtIvaCon"));
+                                ImportClientInto(fields().writer(), {.name = "txtControparte", .code = "txtCodFiscCon",
+                                                                     .company = "txtDittaCon", .vat = "txtIvaCon"}));
     // A case chosen in the case search or the open cases: the whole card with its position;
     // the section and the focus stay where they are.
     CaseFindKeys().Register(QStringLiteral("pratiche"), this,
@@ -373,7 +360,7 @@ TfrmPratiche::TfrmPratiche(QWidget *parent) : TfrmScheda(parent)
 
 void TfrmPratiche::cmdTrovaClick()
 {
-    TfrmTrovaPratiche::Trova(this, QStringLiteral("pratiche"));
+    OpenSearch<TfrmTrovaPratiche>(this, QStringLiteral("pratiche"));
 }
 
 void TfrmPratiche::cmdStampaClick()
@@ -395,12 +382,12 @@ void TfrmPratiche::cmdScaduteClick()
 
 void TfrmPratiche::btnClienteClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("pracliente"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("pracliente"));
 }
 
 void TfrmPratiche::btnControparteClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("pracontroparte"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("pracontroparte"));
 }
 
 QString PraticheHelpText()

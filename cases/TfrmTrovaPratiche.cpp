@@ -1,11 +1,6 @@
 #include "cases/TfrmTrovaPratiche.h"
 
 #include "cases/SchedaPratica.h"
-#include "common/platform/Modal.h"
-
-#include <QLabel>
-
-#include <memory>
 
 namespace {
 
@@ -64,10 +59,3 @@ TfrmTrovaPratiche::TfrmTrovaPratiche(QWidget *owner) : TfrmRicerca(owner, CaseSe
 }
 
 TfrmTrovaPratiche::~TfrmTrovaPratiche() = default;
-
-void TfrmTrovaPratiche::Trova(QWidget *owner, const QString &key)
-{
-    auto dialog = std::make_unique<TfrmTrovaPratiche>(owner);
-    dialog->lblMemory->setText(key);
-    ExecModal(*dialog);
-}

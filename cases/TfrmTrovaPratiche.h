@@ -10,9 +10,6 @@ class TfrmTrovaPratiche : public TfrmRicerca
 public:
     explicit TfrmTrovaPratiche(QWidget *owner);
     ~TfrmTrovaPratiche() override;
-
-    // Opens the dialog over owner with the caller key, modally, and frees it after.
-    static void Trova(QWidget *owner, const QString &key);
 };
 
 // The line of a case, in the search, the open cases and the reload of a chosen line:

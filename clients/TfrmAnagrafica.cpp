@@ -108,7 +108,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
     client.helpTitle = HelpTopic::Anagrafica;
     client.helpText = AnagraficaHelpText();
 
-    client.commands = {
+    client.commands = QList<SchedaCommand>{
         {"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {"cmdSalva"},
         {"cmdTrova", {}, [this] { cmdTrovaClick(); }},
@@ -117,11 +117,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
         {"cmdFile"},
         {"cmdStampa", {}, [this] { cmdStampaClick(); }},
         {"|"},
-        {"cmdPrimo"},
-        {"cmdIndietro"},
-        {"lblPosizione"},
-        {"cmdAvanti"},
-        {"cmdUltimo"},
+    } + NavigationCommands() + QList<SchedaCommand>{
         {"|"},
         {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
         {"cmdScaduti", QStringLiteral("Visualizza il riepilogo delle rate in scadenza o scadute."),
@@ -147,14 +143,13 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : TfrmScheda(parent), repScheda(
          [this] { OpenCardChecker(this, fieldText(QStringLiteral("txtCarta"))); }},
     };
 
-    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     client.checks = {
-        {"txtCognome", required + QStringLiteral("il cognome del Cliente.")},
-        {"txtNome", required + QStringLiteral("il nome del Cliente.")},
-        {"txtDecorrenza", required + QStringLiteral("la data di decorrenza dell'acquisto rateale effettuato.")},
-        {"txtScadenza", required + QStringLiteral("la data di scadenza della prossima rata.")},
+        RequiredField("txtCognome", QStringLiteral("il cognome del Cliente.")),
+        RequiredField("txtNome", QStringLiteral("il nome del Cliente.")),
+        RequiredField("txtDecorrenza", QStringLiteral("la data di decorrenza dell'acquisto rateale effettuato.")),
+        RequiredField("txtScadenza", QStringLiteral("la data di scadenza della prossima rata.")),
         {.custom = [this] { return datesAreValid(); }},
-        {"txtPreavviso", required + QStringLiteral("i giorni di preavviso.")},
+        RequiredField("txtPreavviso", QStringLiteral("i giorni di preavviso.")),
     };
     build(std::move(client));
 
@@ -191,7 +186,7 @@ bool TfrmAnagrafica::datesAreValid()
 
 void TfrmAnagrafica::cmdTrovaClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("clienti"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("clienti"));
 }
 
 void TfrmAnagrafica::cmdStampaClick()

@@ -1,11 +1,6 @@
 #include "clients/TfrmTrovaClienti.h"
 
 #include "clients/SchedaCliente.h"
-#include "common/platform/Modal.h"
-
-#include <QLabel>
-
-#include <memory>
 
 namespace {
 
@@ -63,15 +58,25 @@ QString ClientImportName(const Record &client)
     return client.text(SchedaCliente::Cognome) + QLatin1Char(' ') + client.text(SchedaCliente::Nome);
 }
 
+std::function<void(const FoundRecord &)> ImportClientInto(FieldWriter write, const ClientImportControls &controls)
+{
+    return [write = std::move(write), controls](const FoundRecord &found) {
+        using namespace SchedaCliente;
+        const Record &client = found.record;
+        const std::pair<const QString &, QString> taken[] = {
+            {controls.name, ClientImportName(client)}, {controls.code, client.text(CodFisc)},
+            {controls.company, client.text(Zona)},     {controls.vat, client.text(Iva)},
+            {controls.phone, client.text(Recapito)},   {controls.email, client.text(Email)},
+        };
+        for (const auto &[control, text] : taken) {
+            if (!control.isEmpty())
+                write(control, text);
+        }
+    };
+}
+
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner) : TfrmRicerca(owner, ClientSearch())
 {
 }
 
 TfrmTrovaClienti::~TfrmTrovaClienti() = default;
-
-void TfrmTrovaClienti::Trova(QWidget *owner, const QString &key)
-{
-    auto dialog = std::make_unique<TfrmTrovaClienti>(owner);
-    dialog->lblMemory->setText(key);
-    ExecModal(*dialog);
-}

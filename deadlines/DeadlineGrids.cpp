@@ -16,9 +16,6 @@ namespace {
 
 const QString DeadlineExtension = QString::fromLatin1(SchedaScadenza::Extension);
 
-// The views' sort key is the last of their cells.
-constexpr int SortKeyCell = 19;
-
 // The year of a calendar date as its DateText writes it, which names its archive.
 QString CalendarYear(QDate date)
 {
@@ -29,7 +26,9 @@ QString CalendarYear(QDate date)
 // once the whole archive is read.
 GridContent SortedDeadlines(const QString &path, const RecordCondition &condition, const GridRowBuilder &rowOf)
 {
-    return FilteredGridContent(ArchiveFile(path, Layout()), condition, rowOf, SortKeyCell);
+    // The views' sort key is the last of their cells, after every column of the export.
+    static const int sortKeyCell = int(DeadlineGridColumns(false).size());
+    return FilteredGridContent(ArchiveFile(path, Layout()), condition, rowOf, sortKeyCell);
 }
 
 // A view: the caption is also its sheet's name.

@@ -1,6 +1,5 @@
 #include "deadlines/TfrmScadenzario.h"
 
-#include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/checkers/CheckerWindows.h"
 #include "common/fields/FieldFilters.h"
@@ -44,15 +43,6 @@ const QString soundFile = QStringLiteral("Avviso.mp3");
 const QColor titleBlue(0x1F, 0x4E, 0x79);
 constexpr int cardHeight = 516;
 
-// "01" to "n", two digits each.
-QStringList twoDigitNumbers(int from, int to)
-{
-    QStringList numbers;
-    for (int n = from; n <= to; ++n)
-        numbers.append(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
-    return numbers;
-}
-
 // The days of notice, with the rest of their sentence after them.
 const QRect noticePlace = CardCell(0, 548, 50);
 
@@ -63,16 +53,16 @@ QList<SchedaField> deadlineFields()
     const DuplicateRule midnight{DuplicateRule::Text, QStringLiteral("00")};
     return {
         {.field = "Giorno", .kind = K::PickList, .caption = "Giorno:", .geometry = CardCell(0, 16, 64),
-         .choices = twoDigitNumbers(1, 31), .onDuplicate = emptied},
+         .choices = TwoDigitNumbers(1, 31), .onDuplicate = emptied},
         {.field = "Mese", .kind = K::PickList, .caption = "Mese:", .geometry = CardCell(0, 92, 140),
          .choices = ItalianMonthNames(), .onDuplicate = emptied},
         {.field = "Anno", .control = "lblAnno", .kind = K::Label, .caption = "ANNO", .geometry = QRect(244, 18, 116, 40),
          .keptOnNew = true},
         {.field = "Data", .control = "lblData", .kind = K::Hidden},
         {.field = "OreApp", .kind = K::PickList, .caption = "Ore:", .geometry = CardCell(0, 376, 64), .onNew = "00",
-         .choices = twoDigitNumbers(0, 23), .onDuplicate = midnight},
+         .choices = TwoDigitNumbers(0, 23), .onDuplicate = midnight},
         {.field = "MinutiApp", .kind = K::PickList, .caption = "Minuti:", .geometry = CardCell(0, 452, 64), .onNew = "00",
-         .choices = twoDigitNumbers(0, 59), .onDuplicate = midnight},
+         .choices = TwoDigitNumbers(0, 59), .onDuplicate = midnight},
         {.field = "Ora", .control = "lblOra", .kind = K::Hidden},
         {.field = "Avviso", .kind = K::Digits, .caption = "Avvisa n.", .geometry = noticePlace},
         {.field = "Cliente", .caption = "Cognome e nome Cliente:", .geometry = CardCell(1, 16, 300)},
@@ -100,30 +90,10 @@ QList<SchedaField> deadlineFields()
     };
 }
 
-// A box of the start panel: white, with a blue edge.
+// A box of the start panel: pale, with the blue edge.
 QWidget *makeBox(QWidget *panel, const QString &name, const QRect &place)
 {
-    auto *box = new QWidget(panel);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1 { background: #F4F8FC; border: 1px solid #9DB9D5; border-radius: 8px; }")
-                           .arg(name));
-    return box;
-}
-
-// A text of the start panel, wrapped within its width.
-QLabel *makeText(QWidget *parent, const QString &name, const QString &text, const QRect &place, int pixels = 13,
-                 bool bold = false, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setWordWrap(true);
-    label->setAlignment(alignment);
-    label->setFont(PixelFont(QStringLiteral("Verdana"), pixels, bold));
-    label->setStyleSheet(QStringLiteral("color: #1F3A5A; background: transparent;"));
-    return label;
+    return MakeRoundedBox(panel, name, place, QColor(0xF4, 0xF8, 0xFC), PanelEdgeColour(), 8);
 }
 
 } // namespace
@@ -145,7 +115,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
     deadline.toolbarAtSide = true;
     deadline.duplicateOpensArchive = true;
 
-    deadline.commands = {
+    deadline.commands = QList<SchedaCommand>{
         {"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {"cmdDuplica", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
         {"cmdImporta", QStringLiteral("Importa i dati dal tariffario servizi."), [this] { cmdImportaClick(); },
@@ -165,12 +135,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
         {"cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
         {"cmdEsci"},
         {"|"},
-        {"cmdPrimo"},
-        {"cmdIndietro"},
-        {"lblPosizione"},
-        {"cmdAvanti"},
-        {"cmdUltimo"},
-    };
+    } + NavigationCommands();
 
     deadline.buttons = {
         {"impPersona", ButtonBeside(PlaceOf(deadline.fields, "txtCliente")), QStringLiteral(":/pictures/imp_persona.svg"),
@@ -181,7 +146,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
     };
 
     deadline.makeCard = [](QWidget *card) {
-        makeText(card, QStringLiteral("lblAvvisoGiorni"), QStringLiteral("giorni prima della scadenza."),
+        MakeText(card, QStringLiteral("lblAvvisoGiorni"), QStringLiteral("giorni prima della scadenza."),
                  QRect(noticePlace.right() + 10, noticePlace.y() + 3, 230, 20), 12);
     };
 
@@ -192,23 +157,22 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
         if (TrimText(fieldText(QStringLiteral("txtCosto"))).isEmpty())
             setFieldText(QStringLiteral("txtCosto"), EmptyMoneyText);
     };
-    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     const auto twoCharacterCheck = [this](const char *control, const QString &message) {
         return SchedaCheck{.custom = [this, name = QString::fromLatin1(control), message] {
             return twoCharacters(name, message);
         }};
     };
     deadline.checks = {
-        {"txtGiorno", required + QStringLiteral("il giorno della scadenza.")},
-        twoCharacterCheck("txtGiorno", required + QStringLiteral("il giorno della scadenza usando due cifre.")),
-        {"txtMese", required + QStringLiteral("il mese della scadenza.")},
-        {"txtOreApp", required + QStringLiteral("l'ora dell'appuntamento.")},
-        {"txtMinutiApp", required + QStringLiteral("i minuti dell'ora dell'appuntamento.")},
-        twoCharacterCheck("txtOreApp", required + QStringLiteral("l'ora dell'appuntamento usando due cifre.")),
-        twoCharacterCheck("txtMinutiApp", required + QStringLiteral("i minuti dell'ora dell'appuntamento usando due cifre.")),
-        {"txtAvviso", required + QStringLiteral("i giorni di preavviso.")},
-        {"txtCliente", required + QStringLiteral("il nome del Cliente.")},
-        {"txtDettagli", required + QStringLiteral("la causale della scadenza.")},
+        RequiredField("txtGiorno", QStringLiteral("il giorno della scadenza.")),
+        twoCharacterCheck("txtGiorno", RequiredMessage(QStringLiteral("il giorno della scadenza usando due cifre."))),
+        RequiredField("txtMese", QStringLiteral("il mese della scadenza.")),
+        RequiredField("txtOreApp", QStringLiteral("l'ora dell'appuntamento.")),
+        RequiredField("txtMinutiApp", QStringLiteral("i minuti dell'ora dell'appuntamento.")),
+        twoCharacterCheck("txtOreApp", RequiredMessage(QStringLiteral("l'ora dell'appuntamento usando due cifre."))),
+        twoCharacterCheck("txtMinutiApp", RequiredMessage(QStringLiteral("i minuti dell'ora dell'appuntamento usando due cifre."))),
+        RequiredField("txtAvviso", QStringLiteral("i giorni di preavviso.")),
+        RequiredField("txtCliente", QStringLiteral("il nome del Cliente.")),
+        RequiredField("txtDettagli", QStringLiteral("la causale della scadenza.")),
         {.custom = [this] { return buildDateAndTime(); }},
     };
 
@@ -225,12 +189,9 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent)
     build(std::move(deadline));
 
     // A client chosen in the client search opened beside the client's name.
-    ClientImportKeys().Register(QStringLiteral("scadenzario"), this, [this](const FoundRecord &found) {
-        using namespace SchedaCliente;
-        setFieldText(QStringLiteral("txtCliente"), ClientImportName(found.record));
-        setFieldText(QStringLiteral("txtCodFisc"), found.record.text(CodFisc));
-        setFieldText(QStringLiteral("txtRecapito"), found.record.text(Recapito));
-    });
+    ClientImportKeys().Register(QStringLiteral("scadenzario"), this,
+                                ImportClientInto(fields().writer(),
+                                                 {.name = "txtCliente", .code = "txtCodFisc", .phone = "txtRecapito"}));
     // A tariff chosen in the tariff search opened by "Importa dati".
     TariffImportKeys().Register(QStringLiteral("scadenzario"), this,
                                 [this](const FoundRecord &found) { importTariff(found.record); });
@@ -256,10 +217,10 @@ void TfrmScadenzario::makeStartPanel(QWidget *panel)
     QWidget *year = makeBox(panel, QStringLiteral("panAnno"), QRect(24, 112, 300, 400));
     MakePicture(year, QStringLiteral("imgArchivio"), QStringLiteral(":/pictures/tile_scadenze.svg"),
                 QRect(50, 20, 200, 140));
-    makeText(year, QStringLiteral("lblArchivio"),
+    MakeText(year, QStringLiteral("lblArchivio"),
              QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."),
              QRect(20, 178, 260, 60), 14, true);
-    makeText(year, QStringLiteral("lblIstruzioni"), QStringLiteral("Indicare l'anno solare e premere Apri."),
+    MakeText(year, QStringLiteral("lblIstruzioni"), QStringLiteral("Indicare l'anno solare e premere Apri."),
              QRect(20, 250, 260, 40));
     txtAnno = new QLineEdit(year);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
@@ -274,7 +235,7 @@ void TfrmScadenzario::makeStartPanel(QWidget *panel)
 
     // The calendar that leads to the day and month views.
     QWidget *days = makeBox(panel, QStringLiteral("panCalendario"), QRect(346, 112, 320, 400));
-    makeText(days, QStringLiteral("lblCalendario"),
+    MakeText(days, QStringLiteral("lblCalendario"),
              QStringLiteral("Selezionare una data dal calendario\ne fare clic sui pulsanti in calce per\n"
                             "visualizzare le scadenze relative a\nun giorno o a un mese dell'anno."),
              QRect(16, 12, 290, 72), 13, false, Qt::AlignHCenter | Qt::AlignTop);
@@ -292,14 +253,14 @@ void TfrmScadenzario::makeStartPanel(QWidget *panel)
 
     // The warning: which picture, and the imminent list's OK.
     QWidget *warning = makeBox(panel, QStringLiteral("panAvviso"), QRect(688, 112, 288, 400));
-    makeText(warning, QStringLiteral("lblImminenti"), QStringLiteral("Visualizza le scadenze imminenti."),
+    MakeText(warning, QStringLiteral("lblImminenti"), QStringLiteral("Visualizza le scadenze imminenti."),
              QRect(16, 20, 256, 40), 14, true, Qt::AlignHCenter | Qt::AlignTop);
     imgAssenti = MakePicture(warning, QStringLiteral("imgAssenti"), QStringLiteral(":/pictures/scadenze_assenti.svg"),
                              QRect(34, 76, 220, 170));
     imgPresenti = MakePicture(warning, QStringLiteral("imgPresenti"), QStringLiteral(":/pictures/scadenze_presenti.svg"),
                               QRect(34, 76, 220, 170));
     imgPresenti->hide();
-    makeText(warning, QStringLiteral("lblPremereOK"), QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
+    MakeText(warning, QStringLiteral("lblPremereOK"), QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
              QRect(16, 262, 256, 44), 13, false, Qt::AlignHCenter | Qt::AlignTop);
     btnOK = MakeButton(warning, QStringLiteral("btnOK"), QStringLiteral("OK"), QRect(94, 318, 100, 34));
     connect(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
@@ -337,12 +298,12 @@ void TfrmScadenzario::imgEsciClick()
 
 void TfrmScadenzario::cmdImportaClick()
 {
-    TfrmTrovaTariffario::Trova(this, QStringLiteral("scadenzario"));
+    OpenSearch<TfrmTrovaTariffario>(this, QStringLiteral("scadenzario"));
 }
 
 void TfrmScadenzario::impPersonaClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("scadenzario"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("scadenzario"));
 }
 
 void TfrmScadenzario::btnCodFiscClick()
@@ -364,7 +325,7 @@ void OpenModal(TfrmScadenzario *owner, Arguments &&...arguments)
 
 void TfrmScadenzario::cmdTrovaClick()
 {
-    TfrmTrovaScadenzario::Trova(this, archivePath(), DeadlineWindowKey);
+    OpenSearch<TfrmTrovaScadenzario>(this, DeadlineWindowKey, archivePath());
 }
 
 void TfrmScadenzario::cmdStampaClick()

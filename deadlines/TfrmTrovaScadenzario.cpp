@@ -1,12 +1,7 @@
 #include "deadlines/TfrmTrovaScadenzario.h"
 
-#include "common/platform/Modal.h"
 #include "deadlines/DeadlineLists.h"
 #include "deadlines/SchedaScadenza.h"
-
-#include <QLabel>
-
-#include <memory>
 
 namespace {
 
@@ -48,10 +43,3 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner, const QString &archiv
 }
 
 TfrmTrovaScadenzario::~TfrmTrovaScadenzario() = default;
-
-void TfrmTrovaScadenzario::Trova(QWidget *owner, const QString &archivePath, const QString &key)
-{
-    auto dialog = std::make_unique<TfrmTrovaScadenzario>(owner, archivePath);
-    dialog->lblMemory->setText(key);
-    ExecModal(*dialog);
-}

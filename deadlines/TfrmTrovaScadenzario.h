@@ -10,7 +10,4 @@ class TfrmTrovaScadenzario : public TfrmRicerca
 public:
     TfrmTrovaScadenzario(QWidget *owner, const QString &archivePath);
     ~TfrmTrovaScadenzario() override;
-
-    // Opens the dialog over owner with the caller key, modally, and frees it after.
-    static void Trova(QWidget *owner, const QString &archivePath, const QString &key);
 };

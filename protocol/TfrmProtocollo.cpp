@@ -96,7 +96,7 @@ TfrmProtocollo::TfrmProtocollo(QWidget *parent) : TfrmScheda(parent)
     protocol.helpText = ProtocolloHelpText();
     protocol.recordHeight = 600;
 
-    protocol.commands = {
+    protocol.commands = QList<SchedaCommand>{
         {"cmdNuovo", {}, [this] { cmdNuovoClick(); }},
         {"cmdSalva"},
         {"cmdTrova", {}, [this] { cmdTrovaClick(); }},
@@ -107,11 +107,7 @@ TfrmProtocollo::TfrmProtocollo(QWidget *parent) : TfrmScheda(parent)
         {"|"},
         {"cmdStampa", {}, [this] { cmdStampaClick(); }},
         {"|"},
-        {"cmdPrimo"},
-        {"cmdIndietro"},
-        {"lblPosizione"},
-        {"cmdAvanti"},
-        {"cmdUltimo"},
+    } + NavigationCommands() + QList<SchedaCommand>{
         {"|"},
         {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
         {"cmdNumerazione", QStringLiteral("Imposta il numero iniziale per la numerazione del protocollo."),
@@ -121,14 +117,13 @@ TfrmProtocollo::TfrmProtocollo(QWidget *parent) : TfrmScheda(parent)
         {"cmdEsci"},
     };
 
-    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     protocol.checks = {
-        {"txtNumero", required + QStringLiteral("il numero di protocollo del documento.")},
-        {"txtDataReg", required + QStringLiteral("la data di registrazione del documento.")},
-        {"txtCategoria", required + QStringLiteral("la categoria del documento.")},
-        {"txtOggetto", required + QStringLiteral("l'oggetto del documento.")},
+        RequiredField("txtNumero", QStringLiteral("il numero di protocollo del documento.")),
+        RequiredField("txtDataReg", QStringLiteral("la data di registrazione del documento.")),
+        RequiredField("txtCategoria", QStringLiteral("la categoria del documento.")),
+        RequiredField("txtOggetto", QStringLiteral("l'oggetto del documento.")),
         // No post type chosen: the focus goes to the first button.
-        {"panTipo", required + QStringLiteral("la tipologia di posta (in entrata, in uscita o interna).")},
+        RequiredField("panTipo", QStringLiteral("la tipologia di posta (in entrata, in uscita o interna).")),
     };
 
     protocol.makeCard = [this](QWidget *card) { makeCard(card); };
@@ -145,16 +140,10 @@ TfrmProtocollo::TfrmProtocollo(QWidget *parent) : TfrmScheda(parent)
 
 namespace {
 
-// A white section with a rounded edge.
+// A white section with a rounded, pale edge.
 QWidget *makeSection(QWidget *card, const QString &name, const QRect &place)
 {
-    auto *section = new QWidget(card);
-    section->setObjectName(name);
-    section->setGeometry(place);
-    section->setAttribute(Qt::WA_StyledBackground);
-    section->setStyleSheet(QLatin1Char('#') + name
-                           + QStringLiteral(" { background: white; border: 1px solid #C5D6E8; border-radius: 6px; }"));
-    return section;
+    return MakeRoundedBox(card, name, place, Qt::white, QColor(0xC5, 0xD6, 0xE8), 6);
 }
 
 } // namespace
@@ -230,7 +219,7 @@ void TfrmProtocollo::cmdNumerazioneClick()
 
 void TfrmProtocollo::cmdTrovaClick()
 {
-    TfrmTrovaProtocollo::Trova(this, archivePath(), protocolKey);
+    OpenSearch<TfrmTrovaProtocollo>(this, protocolKey, archivePath());
 }
 
 void TfrmProtocollo::cmdRiepilogoClick()

@@ -1,5 +1,6 @@
 #include "protocol/TfrmRiepProtocollo.h"
 
+#include "common/fields/FieldSet.h"
 #include "common/help/HelpTopics.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Messages.h"
@@ -18,15 +19,15 @@ namespace {
 
 const QString DateHint = QStringLiteral("Indica una data nel formato gg/mm/aaa.");
 
-QLineEdit *MakeDateField(const QString &name)
+// The period's two dates are typed, not picked: plain fields of ten characters, centred,
+// which the band places.
+QList<SchedaField> PeriodFields()
 {
-    auto *field = new QLineEdit;
-    field->setObjectName(name);
-    field->setFont(PixelFont(QStringLiteral("Verdana"), 12, true));
-    field->setAlignment(Qt::AlignCenter);
-    field->setMaxLength(10);
-    field->resize(110, 26);
-    return field;
+    const auto date = [](const char *field) {
+        return SchedaField{.field = QLatin1String(field), .geometry = QRect(0, 0, 110, 26), .maxLength = 10,
+                           .highlight = FieldHighlight::None, .alignment = Qt::AlignHCenter};
+    };
+    return {date("DataInizio"), date("DataFine")};
 }
 
 QLabel *MakeCaption(const QString &name, const QString &text)
@@ -75,10 +76,15 @@ EsportaMember TfrmRiepProtocollo::Member(const QString &archivePath, const TfrmR
 TfrmRiepProtocollo::TfrmRiepProtocollo(QWidget *owner, const QString &archivePath)
     : TfrmEsporta(owner, Member(archivePath, this))
 {
+    auto *fields = new FieldSet(this);
+    fields->add(PeriodFields());
     lblCampo001 = MakeCaption(QStringLiteral("lblCampo001"), QStringLiteral("Protocollati dalla data:"));
-    txtDataInizio = MakeDateField(QStringLiteral("txtDataInizio"));
+    txtDataInizio = qobject_cast<QLineEdit *>(fields->control(QStringLiteral("txtDataInizio")));
     Label1 = MakeCaption(QStringLiteral("Label1"), QStringLiteral("alla data:"));
-    txtDataFine = MakeDateField(QStringLiteral("txtDataFine"));
+    txtDataFine = qobject_cast<QLineEdit *>(fields->control(QStringLiteral("txtDataFine")));
+    // Nothing longer than a date is ever put there either.
+    for (QLineEdit *date : {txtDataInizio, txtDataFine})
+        date->setMaxLength(10);
     addBandControl(lblCampo001, QString(), 16);
     addBandControl(txtDataInizio, DateHint);
     addBandControl(Label1, QString(), 8);

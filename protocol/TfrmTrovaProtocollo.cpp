@@ -1,11 +1,6 @@
 #include "protocol/TfrmTrovaProtocollo.h"
 
-#include "common/platform/Modal.h"
 #include "protocol/SchedaProtocollo.h"
-
-#include <QLabel>
-
-#include <memory>
 
 using namespace SchedaProtocollo;
 
@@ -66,10 +61,3 @@ TfrmTrovaProtocollo::TfrmTrovaProtocollo(QWidget *owner, const QString &archiveP
 }
 
 TfrmTrovaProtocollo::~TfrmTrovaProtocollo() = default;
-
-void TfrmTrovaProtocollo::Trova(QWidget *owner, const QString &archivePath, const QString &key)
-{
-    auto dialog = std::make_unique<TfrmTrovaProtocollo>(owner, archivePath);
-    dialog->lblMemory->setText(key);
-    ExecModal(*dialog);
-}

@@ -10,9 +10,6 @@ class TfrmTrovaProtocollo : public TfrmRicerca
 public:
     TfrmTrovaProtocollo(QWidget *owner, const QString &archivePath);
     ~TfrmTrovaProtocollo() override;
-
-    // Opens the dialog over owner with the caller key, modally, and frees it after.
-    static void Trova(QWidget *owner, const QString &archivePath, const QString &key);
 };
 
 // The line of a protocol entry: number, registration date, post type, subject, sender

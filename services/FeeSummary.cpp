@@ -6,7 +6,7 @@
 #include "common/records/TextRoutines.h"
 #include "common/records/ValueTexts.h"
 #include "services/SchedaServizio.h"
-#include "services/TfrmTrovaServizi.h"
+#include "services/ServiceLines.h"
 
 using namespace SchedaServizio;
 

@@ -1,6 +1,5 @@
 #include "services/TfrmMenuRiepCosti.h"
 
-#include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/fields/DateInterval.h"
 #include "common/fields/FieldSet.h"
@@ -28,21 +27,13 @@ namespace {
 
 constexpr QSize panelSize(860, 600);
 
-QStringList DayItems()
-{
-    QStringList days;
-    for (int day = 1; day <= 31; ++day)
-        days.append(QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')));
-    return days;
-}
-
 // The day and month of one end of the period, in its group, and the year shown beside them.
 QList<SchedaField> PeriodEnd(const QString &end, const QString &group)
 {
     using K = FieldKind;
     return {
         {.field = "Giorno" + end, .kind = K::DigitPickList, .caption = "Giorno:", .geometry = QRect(18, 52, 70, 28),
-         .maxLength = 2, .choices = DayItems(), .panel = group},
+         .maxLength = 2, .choices = TwoDigitNumbers(1, 31), .panel = group},
         {.field = "Mese" + end, .kind = K::PickList, .caption = "Mese:", .geometry = QRect(108, 52, 150, 28),
          .maxLength = 9, .choices = ItalianMonthNames(), .panel = group,
          // Only picked from the list: no key but Enter, which moves on, reaches it.
@@ -66,18 +57,6 @@ QList<SchedaField> QueryFields()
     for (const char *hidden : {"DataInizio", "DataFine", "File"})
         fields.append({.field = hidden, .control = QStringLiteral("lbl") + hidden, .kind = K::Hidden, .keptOnNew = true});
     return fields;
-}
-
-QLabel *MakeText(QWidget *parent, const QString &name, const QString &text, const QRect &place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(PixelFont(QStringLiteral("Verdana"), 13));
-    label->setStyleSheet(QStringLiteral("color: #1F3A5A;"));
-    return label;
 }
 
 QGroupBox *MakeGroup(QWidget *parent, const QString &name, const QString &title, const QRect &place)
@@ -152,9 +131,8 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : QWidget(parent)
                                 "txtGiornoFine", "txtMeseFine", "btnVisualizza"}});
 
     // A client chosen through the red arrow gives its fiscal code as the filter.
-    ClientImportKeys().Register(QStringLiteral("riepilogo"), this, [this](const FoundRecord &found) {
-        fieldSet->setText(QStringLiteral("txtCliente"), TrimText(found.record.text(SchedaCliente::CodFisc)));
-    });
+    ClientImportKeys().Register(QStringLiteral("riepilogo"), this,
+                                ImportClientInto(fieldSet->writer(), {.code = "txtCliente"}));
 }
 
 TfrmMenuRiepCosti::~TfrmMenuRiepCosti() = default;
@@ -249,7 +227,7 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
 
 void TfrmMenuRiepCosti::impClienteClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("riepilogo"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("riepilogo"));
 }
 
 void TfrmMenuRiepCosti::btnEsciClick()

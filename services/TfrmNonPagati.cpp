@@ -4,6 +4,7 @@
 #include "common/records/ValueTexts.h"
 #include "common/scheda/TfrmScheda.h"
 #include "services/SchedaServizio.h"
+#include "services/ServiceLines.h"
 #include "services/TfrmTrovaServizi.h"
 
 using namespace SchedaServizio;

@@ -1,6 +1,5 @@
 #include "services/TfrmServizi.h"
 
-#include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/checkers/CheckerWindows.h"
 #include "common/help/HelpTopics.h"
@@ -67,7 +66,7 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
     service.helpText = ServiziHelpText();
     service.recordHeight = 500;
 
-    service.commands = {
+    service.commands = QList<SchedaCommand>{
         {"cmdNuovo"},
         {"cmdDuplica"},
         {"cmdSalva"},
@@ -76,11 +75,7 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
         {"cmdFile"},
         {"cmdStampa", {}, [this] { cmdStampaClick(); }},
         {"|"},
-        {"cmdPrimo"},
-        {"cmdIndietro"},
-        {"lblPosizione"},
-        {"cmdAvanti"},
-        {"cmdUltimo"},
+    } + NavigationCommands() + QList<SchedaCommand>{
         {"|"},
         {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
         {"cmdNonPagati", QStringLiteral("Visualizza il riepilogo dei servizi non ancora saldati dai Clienti."),
@@ -109,15 +104,14 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
          QStringLiteral("Controlla il numero di partita IVA."), [this] { btnIvaClick(); }},
     };
 
-    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     service.checks = {
-        {"txtID", required + QStringLiteral("il codice identificativo del servizio.")},
-        {"txtTipologia", required + QStringLiteral("la tipologia di servizio.")},
-        {"txtDescrizione", required + QStringLiteral("la descrizione del servizio.")},
-        {"txtTariffa", required + QStringLiteral("la tariffa.")},
-        {"txtDataRic", required + QStringLiteral("la data di richiesta del servizio.")},
-        {"txtCliente", required + QStringLiteral("il nome del Cliente.")},
-        {"txtCodFisc", required + QStringLiteral("il codice fiscale del Cliente.")},
+        RequiredField("txtID", QStringLiteral("il codice identificativo del servizio.")),
+        RequiredField("txtTipologia", QStringLiteral("la tipologia di servizio.")),
+        RequiredField("txtDescrizione", QStringLiteral("la descrizione del servizio.")),
+        RequiredField("txtTariffa", QStringLiteral("la tariffa.")),
+        RequiredField("txtDataRic", QStringLiteral("la data di richiesta del servizio.")),
+        RequiredField("txtCliente", QStringLiteral("il nome del Cliente.")),
+        RequiredField("txtCodFisc", QStringLiteral("il codice fiscale del Cliente.")),
     };
     build(std::move(service));
 
@@ -126,13 +120,9 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
     ServiceImportKeys().Register(QStringLiteral("servizi"), this,
                                  [this](const FoundRecord &found) { showRecord(found.record, found.position); });
     // A client chosen in the client search opened here fills the client's four fields.
-    ClientImportKeys().Register(QStringLiteral("servizi"), this, [this](const FoundRecord &found) {
-        const Record &client = found.record;
-        setFieldText(QStringLiteral("txtCliente"), ClientImportName(client));
-        setFieldText(QStringLiteral("txtCodFisc"), client.text(SchedaCliente::CodFisc));
-        setFieldText(QStringLiteral("txtDitta"), client.text(SchedaCliente::Zona));
-        setFieldText(QStringLiteral("txtIva"), client.text(SchedaCliente::Iva));
-    });
+    ClientImportKeys().Register(QStringLiteral("servizi"), this,
+                                ImportClientInto(fields().writer(), {.name = "txtCliente", .code = "txtCodFisc",
+                                                                     .company = "txtDitta", .vat = "txtIva"}));
     // A tariff chosen in the tariff search fills the service's four fields and the fee,
     // with the ordinary or the discounted tariff as the tariff list stores it.
     const auto takeTariff = [this](int tariff) {
@@ -151,7 +141,7 @@ TfrmServizi::TfrmServizi(QWidget *parent) : TfrmScheda(parent)
 
 void TfrmServizi::cmdTrovaClick()
 {
-    TfrmTrovaServizi::Trova(this, QStringLiteral("servizi"));
+    OpenSearch<TfrmTrovaServizi>(this, QStringLiteral("servizi"));
 }
 
 void TfrmServizi::cmdStampaClick()
@@ -174,17 +164,17 @@ void TfrmServizi::cmdNonPagatiClick()
 
 void TfrmServizi::impServizioOrdClick()
 {
-    TfrmTrovaTariffario::Trova(this, QStringLiteral("serviziord"));
+    OpenSearch<TfrmTrovaTariffario>(this, QStringLiteral("serviziord"));
 }
 
 void TfrmServizi::impServizioScoClick()
 {
-    TfrmTrovaTariffario::Trova(this, QStringLiteral("servizisco"));
+    OpenSearch<TfrmTrovaTariffario>(this, QStringLiteral("servizisco"));
 }
 
 void TfrmServizi::impClienteClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("servizi"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("servizi"));
 }
 
 void TfrmServizi::btnCodFiscClick()

@@ -1,12 +1,8 @@
 #include "services/TfrmTrovaServizi.h"
 
-#include "common/platform/Modal.h"
 #include "common/scheda/TfrmScheda.h"
 #include "services/SchedaServizio.h"
-
-#include <QLabel>
-
-#include <memory>
+#include "services/ServiceLines.h"
 
 using namespace SchedaServizio;
 
@@ -41,19 +37,6 @@ RicercaMember ServiceSearch(TfrmScheda *servizi)
 
 } // namespace
 
-const ResultColumns &ServiceResultColumns()
-{
-    static const ResultColumns columns = {
-        {QStringLiteral("ID: "), {ID}, 20},
-        {QStringLiteral("  "), {Descrizione}, 35},
-        {QStringLiteral("  Data: "), {DataRic}, 10},
-        {QStringLiteral("  "), {Cliente}, 28},
-        {QStringLiteral("  CF: "), {CodFisc}, 16},
-        {QStringLiteral("  Tariffa: € "), {Tariffa}},
-    };
-    return columns;
-}
-
 CallerKeys<FoundRecord> &ServiceImportKeys()
 {
     static CallerKeys<FoundRecord> keys;
@@ -65,10 +48,3 @@ TfrmTrovaServizi::TfrmTrovaServizi(TfrmScheda *servizi) : TfrmRicerca(servizi, S
 }
 
 TfrmTrovaServizi::~TfrmTrovaServizi() = default;
-
-void TfrmTrovaServizi::Trova(TfrmScheda *servizi, const QString &key)
-{
-    auto dialog = std::make_unique<TfrmTrovaServizi>(servizi);
-    dialog->lblMemory->setText(key);
-    ExecModal(*dialog);
-}

@@ -13,14 +13,7 @@ public:
     // The window whose open year is searched and which owns the dialog.
     explicit TfrmTrovaServizi(TfrmScheda *servizi);
     ~TfrmTrovaServizi() override;
-
-    // Opens the dialog over the service window with the caller key, modally, and frees it after.
-    static void Trova(TfrmScheda *servizi, const QString &key);
 };
-
-// The line of a service, in the search, the unpaid list and the fee summary: code,
-// description, request date, client, fiscal code and the fee as stored.
-const ResultColumns &ServiceResultColumns();
 
 // The window that takes a service found in its register registers here, under its
 // caller key, what it does with it.

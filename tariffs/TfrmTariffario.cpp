@@ -1,6 +1,5 @@
 #include "tariffs/TfrmTariffario.h"
 
-#include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/checkers/CheckerWindows.h"
 #include "common/help/HelpTopics.h"
@@ -73,7 +72,7 @@ TfrmTariffario::TfrmTariffario(QWidget *parent) : TfrmScheda(parent)
     tariff.helpText = TariffarioHelpText();
     tariff.recordHeight = 420;
 
-    tariff.commands = {
+    tariff.commands = QList<SchedaCommand>{
         {"cmdNuovo"},
         {"cmdDuplica"},
         {"cmdSalva"},
@@ -83,11 +82,7 @@ TfrmTariffario::TfrmTariffario(QWidget *parent) : TfrmScheda(parent)
         {"|"},
         {"cmdStampa", {}, [this] { cmdStampaClick(); }},
         {"|"},
-        {"cmdPrimo"},
-        {"cmdIndietro"},
-        {"lblPosizione"},
-        {"cmdAvanti"},
-        {"cmdUltimo"},
+    } + NavigationCommands() + QList<SchedaCommand>{
         {"|"},
         {"cmdEsporta", {}, [this] { cmdEsportaClick(); }},
         {"cmdScontate", QStringLiteral("Visualizza il riepilogo dei servizi con tariffa scontata."),
@@ -106,13 +101,12 @@ TfrmTariffario::TfrmTariffario(QWidget *parent) : TfrmScheda(parent)
          QStringLiteral("Invia una e-mail all'indirizzo indicato."), [this] { btnEmailClick(); }},
     };
 
-    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     tariff.checks = {
-        {"txtID", required + QStringLiteral("il codice identificativo del servizio.")},
-        {"txtTipologia", required + QStringLiteral("la tipologia di servizio.")},
-        {"txtDescrizione", required + QStringLiteral("la descrizione del servizio.")},
-        {"txtOrdinaria", required + QStringLiteral("la tariffa ordinaria.")},
-        {"txtScontata", required + QStringLiteral("la tariffa scontata.")},
+        RequiredField("txtID", QStringLiteral("il codice identificativo del servizio.")),
+        RequiredField("txtTipologia", QStringLiteral("la tipologia di servizio.")),
+        RequiredField("txtDescrizione", QStringLiteral("la descrizione del servizio.")),
+        RequiredField("txtOrdinaria", QStringLiteral("la tariffa ordinaria.")),
+        RequiredField("txtScontata", QStringLiteral("la tariffa scontata.")),
     };
     build(std::move(tariff));
 
@@ -121,19 +115,14 @@ TfrmTariffario::TfrmTariffario(QWidget *parent) : TfrmScheda(parent)
     TariffImportKeys().Register(QStringLiteral("tariffario"), this,
                                 [this](const FoundRecord &found) { showRecord(found.record, found.position); });
     // A client chosen through the red arrow becomes the person in charge of the service.
-    ClientImportKeys().Register(QStringLiteral("tariffario"), this, [this](const FoundRecord &found) {
-        using namespace SchedaCliente;
-        const Record &client = found.record;
-        setFieldText(QStringLiteral("txtPersona"), ClientImportName(client));
-        setFieldText(QStringLiteral("txtCodFisc"), TrimText(client.text(CodFisc)));
-        setFieldText(QStringLiteral("txtRecapito"), TrimText(client.text(Recapito)));
-        setFieldText(QStringLiteral("txtEmail"), TrimText(client.text(Email)));
-    });
+    ClientImportKeys().Register(QStringLiteral("tariffario"), this,
+                                ImportClientInto(fields().writer(), {.name = "txtPersona", .code = "txtCodFisc",
+                                                                     .phone = "txtRecapito", .email = "txtEmail"}));
 }
 
 void TfrmTariffario::cmdTrovaClick()
 {
-    TfrmTrovaTariffario::Trova(this, QStringLiteral("tariffario"));
+    OpenSearch<TfrmTrovaTariffario>(this, QStringLiteral("tariffario"));
 }
 
 void TfrmTariffario::cmdStampaClick()
@@ -156,7 +145,7 @@ void TfrmTariffario::cmdScontateClick()
 
 void TfrmTariffario::impPersonaClick()
 {
-    TfrmTrovaClienti::Trova(this, QStringLiteral("tariffario"));
+    OpenSearch<TfrmTrovaClienti>(this, QStringLiteral("tariffario"));
 }
 
 void TfrmTariffario::btnCodFiscClick()

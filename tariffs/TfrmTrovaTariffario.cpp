@@ -1,11 +1,6 @@
 #include "tariffs/TfrmTrovaTariffario.h"
 
-#include "common/platform/Modal.h"
 #include "tariffs/SchedaTariffa.h"
-
-#include <QLabel>
-
-#include <memory>
 
 using namespace SchedaTariffa;
 
@@ -63,10 +58,3 @@ TfrmTrovaTariffario::TfrmTrovaTariffario(QWidget *owner) : TfrmRicerca(owner, Ta
 }
 
 TfrmTrovaTariffario::~TfrmTrovaTariffario() = default;
-
-void TfrmTrovaTariffario::Trova(QWidget *owner, const QString &key)
-{
-    auto dialog = std::make_unique<TfrmTrovaTariffario>(owner);
-    dialog->lblMemory->setText(key);
-    ExecModal(*dialog);
-}

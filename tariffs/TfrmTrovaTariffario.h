@@ -10,9 +10,6 @@ class TfrmTrovaTariffario : public TfrmRicerca
 public:
     explicit TfrmTrovaTariffario(QWidget *owner);
     ~TfrmTrovaTariffario() override;
-
-    // Opens the dialog over owner with the caller key, modally, and frees it after.
-    static void Trova(QWidget *owner, const QString &key);
 };
 
 // The line of a tariff in the search: description, code, person in charge, phone and

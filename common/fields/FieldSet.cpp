@@ -5,6 +5,7 @@
 #include "common/fields/KeyFilters.h"
 #include "common/fields/YearField.h"
 #include "common/platform/Clock.h"
+#include "common/records/NameCheck.h"
 #include "common/records/RecordLayout.h"
 #include "common/records/TextRoutines.h"
 #include "common/records/ValueTexts.h"
@@ -159,7 +160,11 @@ QWidget *FieldSet::control(const QString &name) const
 {
     if (const Bound *field = find(name))
         return field->control;
-    return name.isEmpty() ? nullptr : root->findChild<QWidget *>(name);
+    if (name.isEmpty())
+        return nullptr;
+    QWidget *other = root->findChild<QWidget *>(name);
+    ExpectName(other, "FieldSet::control", name);
+    return other;
 }
 
 const SchedaField *FieldSet::entry(const QString &control) const
@@ -179,6 +184,7 @@ QStringList FieldSet::controlNames() const
 QString FieldSet::text(const QString &control) const
 {
     const Bound *field = find(control);
+    ExpectName(field, "FieldSet::text", control);
     if (!field)
         return {};
     QWidget *widget = field->control;
@@ -204,9 +210,15 @@ FieldReader FieldSet::reader() const
     return [this](const QString &control) { return text(control); };
 }
 
+FieldWriter FieldSet::writer()
+{
+    return [this](const QString &control, const QString &text) { setText(control, text); };
+}
+
 void FieldSet::setText(const QString &control, const QString &text)
 {
     const Bound *field = find(control);
+    ExpectName(field, "FieldSet::setText", control);
     if (!field)
         return;
     QWidget *widget = field->control;
@@ -299,6 +311,7 @@ void FieldSet::compile(Record &record) const
 void FieldSet::focus(const QString &control)
 {
     const Bound *field = find(control);
+    ExpectName(field, "FieldSet::focus", control);
     if (!field)
         return;
     QWidget *target = field->control;

@@ -15,6 +15,9 @@ class RecordLayout;
 // Reads a field by its control's name as the card shows it now (FieldSet::text): how a
 // print or another window reads a card without knowing its controls.
 using FieldReader = std::function<QString(const QString &control)>;
+// Writes a field by its control's name (FieldSet::setText): how another archive's search
+// fills a window's fields.
+using FieldWriter = std::function<void(const QString &control, const QString &text)>;
 
 // The fields of a window or dialog, made from a table of SchedaField rows: the controls
 // with their captions, highlights and typing limits, their key and leaving rules, the
@@ -43,11 +46,16 @@ public:
     QString firstField() const { return first; }
 
     // The text a field shows now: a check box reads "Sì" or "No", a pick list its edit text.
-    // An unknown name reads empty.
+    // A name that is no field is a programming error (ExpectName): the test build stops,
+    // the program reads empty.
     QString text(const QString &control) const;
-    // Writes a field: a check box moves only for "Sì" or "No"; an unknown name writes nothing.
+    // Writes a field: a check box moves only for "Sì" or "No". A name that is no field
+    // stops the test build; the program writes nothing.
     void setText(const QString &control, const QString &text);
     FieldReader reader() const;
+    FieldWriter writer();
+    // A field's control, else the control of root of that name (a button of a chain);
+    // none for an empty name. A name found nowhere stops the test build.
     QWidget *control(const QString &name) const;
     const SchedaField *entry(const QString &control) const;
     QStringList controlNames() const;
@@ -63,7 +71,8 @@ public:
     void show(const Record &record);
     void compile(Record &record) const;
 
-    // Gives a field the focus and its highlight at once (the window may be inactive).
+    // Gives a field the focus and its highlight at once (the window may be inactive); a
+    // name that is no field stops the test build.
     void focus(const QString &control);
     // Every money field as leaving it would show it.
     void normaliseMoney();

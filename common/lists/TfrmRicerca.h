@@ -2,9 +2,13 @@
 
 #include "common/fields/CallerKeys.h"
 #include "common/lists/ResultDialog.h"
+#include "common/platform/Modal.h"
 
+#include <QLabel>
 #include <QList>
 
+#include <memory>
+#include <utility>
 
 // A filter of the filter page: its caption, its edit and the record field it searches.
 struct SearchFilterSpec {
@@ -59,3 +63,14 @@ private:
     RicercaMember search;
     QList<Filter> filters;
 };
+
+// A window opens a member's search: the dialog, made over owner with the arguments its
+// constructor takes after it (the archive of an open year), is given the caller's key,
+// shown modally and freed.
+template <typename Dialog, typename Owner, typename... Args>
+void OpenSearch(Owner &&owner, const QString &key, Args &&...args)
+{
+    auto dialog = std::make_unique<Dialog>(std::forward<Owner>(owner), std::forward<Args>(args)...);
+    dialog->lblMemory->setText(key);
+    ExecModal(*dialog);
+}

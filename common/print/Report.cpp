@@ -7,6 +7,7 @@
 #include "common/print/ParallelPdf.h"
 #include "common/print/ReportText.h"
 #include "common/widgets/WaitCursor.h"
+#include "common/records/NameCheck.h"
 #include "common/records/ValueTexts.h"
 
 #include <QPrintDialog>
@@ -250,7 +251,10 @@ ReportBand *ReportTemplate::band(const QString &bandName)
 
 void ReportTemplate::setMemoText(const QString &memoName, const QString &text)
 {
-    if (ReportObject *found = memo(memoName))
+    ReportObject *found = memo(memoName);
+    // A member's memo that its template lacks: the test build stops with its name.
+    ExpectName(found, "ReportTemplate::setMemoText", memoName);
+    if (found)
         found->setText(text);
     else
         qWarning("report %s has no memo %s", qPrintable(name), qPrintable(memoName));

@@ -1,5 +1,6 @@
 #include "common/records/RecordLayout.h"
 
+#include "common/records/NameCheck.h"
 #include "common/records/ShortText.h"
 
 #include <QtGlobal>
@@ -66,7 +67,7 @@ Record Record::fromBytes(const RecordLayout &layout, QByteArrayView bytes)
 QString Record::text(QStringView name) const
 {
     const int index = m_layout->indexOf(name);
-    Q_ASSERT_X(index >= 0, "Record::text", "no field of that name");
+    ExpectName(index >= 0, "Record::text", name);
     return index >= 0 ? m_texts.at(index) : QString();
 }
 
@@ -80,7 +81,7 @@ void Record::setText(int index, QStringView text)
 void Record::setText(QStringView name, QStringView text)
 {
     const int index = m_layout->indexOf(name);
-    Q_ASSERT_X(index >= 0, "Record::setText", "no field of that name");
+    ExpectName(index >= 0, "Record::setText", name);
     if (index >= 0)
         setText(index, text);
 }

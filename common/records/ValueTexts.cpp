@@ -88,6 +88,14 @@ const QStringList &ItalianMonthNames()
     return names;
 }
 
+QStringList TwoDigitNumbers(int from, int to)
+{
+    QStringList numbers;
+    for (int n = from; n <= to; ++n)
+        numbers.append(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    return numbers;
+}
+
 std::optional<int> ItalianMonthNumber(const QString &text)
 {
     const QString wanted = LowerAZ(TrimText(text));

@@ -36,6 +36,9 @@ std::optional<bool> ReadSiNoFlag(QStringView text);
 
 // "Gennaio" to "Dicembre", for month numbers 1 to 12 at indices 0 to 11.
 const QStringList &ItalianMonthNames();
+// The numbers from to to written with two digits ("01" to "31"): the pick lists of days,
+// hours and minutes.
+QStringList TwoDigitNumbers(int from, int to);
 // The number (1 to 12) of a month name compared trimmed and A to Z lower-cased
 // ("  marzo" is 3); nothing for a text that names no month.
 std::optional<int> ItalianMonthNumber(const QString &text);

@@ -69,6 +69,14 @@ struct SchedaCheck {
     std::function<bool()> custom = {};
 };
 
+// The navigation group of every archive window: first, back, the position, forward, last.
+QList<SchedaCommand> NavigationCommands();
+
+// The warning of a Save check: "Attenzione: per salvare la scheda è necessario indicare "
+// and what is missing; and the check of a required field with it.
+QString RequiredMessage(const QString &what);
+SchedaCheck RequiredField(const QString &control, const QString &what);
+
 // The caller's side of a document-folder dialog (TfrmCartella::Run): refuses a new card,
 // else shows the folder of the given position.
 using FolderDialogRun = void (*)(QWidget *owner, const QString &position);

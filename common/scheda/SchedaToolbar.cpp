@@ -1,5 +1,6 @@
 #include "common/scheda/SchedaToolbar.h"
 
+#include "common/records/NameCheck.h"
 #include "common/records/TextRoutines.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/WindowLook.h"
@@ -93,7 +94,7 @@ QPixmap wideCommandPixmap(const QString &resource, const QString &label, int hei
     ground.setColorAt(0, Qt::white);
     ground.setColorAt(1, QColor(0xDC, 0xE8, 0xF4));
     painter.setBrush(ground);
-    painter.setPen(QColor(0x9D, 0xB9, 0xD5));
+    painter.setPen(PanelEdgeColour());
     painter.drawRoundedRect(face, 5, 5);
     painter.drawPixmap(8, (height - icon) / 2, QIcon(resource).pixmap(icon, icon));
     painter.setFont(font);
@@ -125,8 +126,9 @@ QLabel *makePosition(QWidget *bar, const QRect &place)
     lblPosizione->setGeometry(place);
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(PixelFont(QStringLiteral("Verdana"), 14, true));
-    lblPosizione->setStyleSheet(QStringLiteral(
-        "background: #F4F8FC; color: #1F4E79; border: 1px solid #9DB9D5; border-radius: 4px;"));
+    lblPosizione->setStyleSheet(
+        QStringLiteral("background: #F4F8FC; color: #1F4E79; border: 1px solid %1; border-radius: 4px;")
+            .arg(PanelEdgeColour().name()));
     return lblPosizione;
 }
 
@@ -135,6 +137,9 @@ void makeCommand(QWidget *bar, const SchedaCommand &command, const QPixmap &face
                  const CommandAction &actionOf, const CommandHint &hint)
 {
     const KnownCommand *known = knownCommand(command.name);
+    // A command neither of the family nor given an action by its member is a wrong name.
+    const std::function<void()> action = actionOf(command);
+    ExpectName(known || action, "toolbar command", command.name);
     const QString text = !command.hint.isEmpty() ? command.hint : known ? QString::fromUtf8(known->hint) : QString();
     auto *picture = new ClickableLabel(bar);
     picture->setObjectName(command.name);
@@ -142,7 +147,7 @@ void makeCommand(QWidget *bar, const SchedaCommand &command, const QPixmap &face
     picture->setGeometry(QRect(at, face.size()));
     picture->setPixmap(face);
     hint(picture, text);
-    if (const std::function<void()> action = actionOf(command))
+    if (action)
         QObject::connect(picture, &ClickableLabel::clicked, picture, action);
 }
 

@@ -69,7 +69,8 @@ void TfrmScheda::build(SchedaMember member)
     auto *panComandi = new QWidget(panContainer);
     panComandi->setObjectName(QStringLiteral("panComandi"));
     panComandi->setAttribute(Qt::WA_StyledBackground);
-    panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid #9DB9D5; border-radius: 6px; }"));
+    panComandi->setStyleSheet(QStringLiteral("#panComandi { background: white; border: 1px solid %1; border-radius: 6px; }")
+                                  .arg(PanelEdgeColour().name()));
     if (row.toolbarAtSide)
         panComandi->setGeometry(0, 0, sideToolbarWidth, row.recordHeight);
     else
@@ -86,7 +87,8 @@ void TfrmScheda::build(SchedaMember member)
         ? row.cardColour.name()
         : QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #E6EFF8)");
     panRecord->setStyleSheet(
-        QStringLiteral("#panRecord { background: %1; border: 1px solid #9DB9D5; border-radius: 6px; }").arg(cardGround));
+        QStringLiteral("#panRecord { background: %1; border: 1px solid %2; border-radius: 6px; }")
+            .arg(cardGround, PanelEdgeColour().name()));
 
     panInfo = new QLabel(row.readyText, panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));

@@ -80,6 +80,36 @@ QFont PixelFont(const QString &family, int pixels, bool bold)
     return font;
 }
 
+QColor PanelEdgeColour()
+{
+    return QColor(0x9D, 0xB9, 0xD5);
+}
+
+QWidget *MakeRoundedBox(QWidget *parent, const QString &name, const QRect &place, const QColor &fill,
+                        const QColor &edge, int radius)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+                           .arg(name, fill.name(), edge.name(), QString::number(radius)));
+    return box;
+}
+
+QLabel *MakeText(QWidget *parent, const QString &name, const QString &text, const QRect &place, int pixels, bool bold,
+                 Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setFont(PixelFont(QStringLiteral("Verdana"), pixels, bold));
+    label->setStyleSheet(QStringLiteral("color: #1F3A5A; background: transparent;"));
+    return label;
+}
+
 namespace {
 template <typename Label>
 Label *placePicture(Label *label, const QString &name, const QString &resource, const QRect &geometry)

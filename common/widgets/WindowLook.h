@@ -44,6 +44,15 @@ WindowSource ExistingWindow(QWidget *window);
 // Layout sizes are pixels, so font sizes are too.
 QFont PixelFont(const QString &family, int pixels, bool bold = false);
 
+// The blue edge of the archive windows' toolbar, card and boxes.
+QColor PanelEdgeColour();
+// A box that groups controls: its fill, a one-pixel edge and rounded corners of the radius.
+QWidget *MakeRoundedBox(QWidget *parent, const QString &name, const QRect &place, const QColor &fill,
+                        const QColor &edge, int radius);
+// A text that wraps within its place, in Verdana of the given pixels, dark blue.
+QLabel *MakeText(QWidget *parent, const QString &name, const QString &text, const QRect &place, int pixels = 13,
+                 bool bold = false, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
 // A label showing a picture from the resources (e.g. ":/pictures/logo.svg").
 QLabel *MakePicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
 // A picture that acts on a click, and the link text "lnkWeb" beside it: both run the

@@ -56,7 +56,7 @@ void Drive(const std::function<void()> &open, const std::function<void(QDialog &
 void Search(const QString &key, const std::function<void(QDialog &)> &drive)
 {
     QWidget owner;
-    Drive([&] { TfrmTrovaPratiche::Trova(&owner, key); }, drive);
+    Drive([&] { OpenSearch<TfrmTrovaPratiche>(&owner, key); }, drive);
 }
 
 void OpenCases(const std::function<void(QDialog &)> &drive)

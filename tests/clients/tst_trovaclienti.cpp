@@ -45,7 +45,7 @@ void Open(const QString &key, const std::function<void(QDialog &)> &drive)
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         drive(dialog);
     });
-    TfrmTrovaClienti::Trova(&owner, key);
+    OpenSearch<TfrmTrovaClienti>(&owner, key);
     SetModalDriverForTests({});
 }
 

@@ -80,7 +80,6 @@ private slots:
         QCOMPARE(query.fields->text("chkChiusa"), QStringLiteral("Sì"));
         query.fields->setText("chkChiusa", "Chiusa");
         QCOMPARE(query.fields->text("chkChiusa"), QStringLiteral("Sì"));
-        QCOMPARE(query.fields->text("txtNessuno"), QString());
         query.fields->setText("lblAperto", "2026");
         QVERIFY(child<QLabel>(&query.window, "lblAperto")->isVisible());
         QCOMPARE(query.fields->text("lblAperto"), QStringLiteral("2026"));

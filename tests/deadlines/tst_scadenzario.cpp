@@ -538,7 +538,7 @@ private slots:
             if (written)
                 deadlines.click("impPersona");
             else
-                TfrmTrovaClienti::Trova(&deadlines.window, key);
+                OpenSearch<TfrmTrovaClienti>(&deadlines.window, key);
         }));
 
         QList<QPair<const char *, QString>> expected = fullCard;

@@ -22,7 +22,7 @@ const char *const FilterOrder[] = {"txtData", "txtOra", "txtCliente", "txtCodFis
 void Search(const QString &path, const QString &key, const QList<std::pair<const char *, QString>> &filters,
             const std::function<void(TfrmTrovaScadenzario &)> &drive)
 {
-    DriveModal([&] { TfrmTrovaScadenzario::Trova(nullptr, path, key); }, [&](QDialog &dialog) {
+    DriveModal([&] { OpenSearch<TfrmTrovaScadenzario>(nullptr, key, path); }, [&](QDialog &dialog) {
         auto &search = static_cast<TfrmTrovaScadenzario &>(dialog);
         QCOMPARE(search.lblMemory->text(), key);
         QCOMPARE(search.lblTrovate->text(), QStringLiteral("Il presente elenco contiene 0 schede."));

@@ -28,7 +28,7 @@ void Open(const TestEnvironment &env, const QString &key, const std::function<vo
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         drive(dialog);
     });
-    TfrmTrovaProtocollo::Trova(&owner, env.path(Year), key);
+    OpenSearch<TfrmTrovaProtocollo>(&owner, key, env.path(Year));
     SetModalDriverForTests({});
 }
 

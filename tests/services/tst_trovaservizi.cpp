@@ -3,6 +3,7 @@
 #include "common/records/ArchiveFile.h"
 #include "services/SchedaServizio.h"
 #include "services/TfrmServizi.h"
+#include "services/ServiceLines.h"
 #include "services/TfrmTrovaServizi.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/ResultDriver.h"

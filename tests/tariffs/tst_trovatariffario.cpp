@@ -68,7 +68,7 @@ void Open(const QString &key, const std::function<void(QDialog &)> &drive)
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         drive(dialog);
     });
-    TfrmTrovaTariffario::Trova(&owner, key);
+    OpenSearch<TfrmTrovaTariffario>(&owner, key);
     SetModalDriverForTests({});
 }
 
