@@ -57,11 +57,6 @@ public:
     // Shows at each place the row that was at order[place] (StringGridSort).
     void reorder(const QList<int> &order);
 
-    // The rows of several grids of these columns, grid after grid, in the order their
-    // rows were added (the parts of a scan, joined), each with its "N.".
-    static GridRows joined(int columns, std::vector<GridRows> parts);
-    // Gives the rows the "N." 1, 2, 3 … in their order.
-    void numberInOrder();
 
 private:
     size_t stored(qsizetype row) const { return m_order.empty() ? size_t(row) : m_order[size_t(row)]; }

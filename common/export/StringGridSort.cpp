@@ -1,7 +1,6 @@
 #include "common/export/StringGridSort.h"
 
 #include "common/export/GridContent.h"
-#include "common/records/InParallel.h"
 #include "common/records/TextRoutines.h"
 
 #include <algorithm>
@@ -15,12 +14,7 @@ QList<int> StringSortOrder(const QStringList &keys)
         folded.append(UpperAZ(key));
     QList<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    // A long grid is sorted in parts at once.
-    constexpr qsizetype LeastPart = 8192;
-    const auto less = [&folded](int a, int b) { return folded.at(a) < folded.at(b); };
-    SortInParts(order.data(), order.data() + order.size(),
-                int(std::clamp<qsizetype>(order.size() / LeastPart, 1, ThreadsToSpare())), less,
-                [&less](int *begin, int *end) { std::stable_sort(begin, end, less); });
+    std::stable_sort(order.begin(), order.end(), [&folded](int a, int b) { return folded.at(a) < folded.at(b); });
     return order;
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/platform/Clock.h"
 #include "common/records/ArchiveFile.h"
-#include "common/records/InParallel.h"
 #include "common/platform/FileDialog.h"
 #include "common/platform/Misc.h"
 #include "common/platform/Modal.h"
@@ -109,16 +108,4 @@ QStringList ListedLines(QWidget *dialog)
             lines.append(model->index(i, 0).data().toString());
     }
     return lines;
-}
-
-ScanParts::ScanParts(int parts, int recordsPerPart, int recordSize)
-{
-    SetThreadsToSpareForTests(parts);
-    SetScanPartBytesForTests(qint64(recordsPerPart) * recordSize);
-}
-
-ScanParts::~ScanParts()
-{
-    SetThreadsToSpareForTests(0);
-    SetScanPartBytesForTests(0);
 }
