@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 #include <fcntl.h>
@@ -251,6 +252,11 @@ bool ArchiveFile::scan(const std::function<Step(int, const RecordView &)> &visit
 void SetArchiveSyncForTests(std::function<bool(const QString &)> sync)
 {
     SyncReplacement() = std::move(sync);
+}
+
+void LetWritesPastTheFileSizeLimitFail()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 QString ArchiveFailureMessage()

@@ -53,5 +53,11 @@ private:
 // without it; an empty function restores the system's.
 void SetArchiveSyncForTests(std::function<bool(const QString &path)> sync);
 
+// Called once at the program's start, before any window: a write past the file-size
+// limit (a quota, "ulimit -f") then fails with an error, as on a full disk, so that
+// the write's own failure path puts the old record back; left at the default, the
+// signal for it ends the program halfway through the write.
+void LetWritesPastTheFileSizeLimitFail();
+
 // The message the archive windows show when an archive operation fails.
 QString ArchiveFailureMessage();

@@ -1,4 +1,6 @@
+#include "clients/SchedaCliente.h"
 #include "common/records/ArchiveFile.h"
+#include "services/SchedaServizio.h"
 #include "tests/support/CutShortArchive.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,6 +16,7 @@
 
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -65,6 +68,36 @@ QStringList ScanCodes(const ArchiveFile &archive, bool *ok = nullptr)
     if (ok)
         *ok = done;
     return seen;
+}
+
+// How a child process ended: its exit code, or minus the signal that ended it.
+int Ended(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
+}
+
+// Runs write in a child process that starts with SIGXFSZ at its default disposition, as
+// a program started from a shell does, then (when started) makes the program's start-up
+// call, and can grow no file beyond limit bytes. The child's exit code is 1 when the
+// write reported success, 0 when it reported a failure.
+int WriteInChild(bool started, rlim_t limit, const std::function<bool()> &write)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (started)
+            LetWritesPastTheFileSizeLimitFail();
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = limit;
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+            ::_exit(2);
+        ::_exit(write() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -2000;
+    return Ended(status);
 }
 
 } // namespace
@@ -206,6 +239,47 @@ private slots:
         }
         QCOMPARE(env.readFile("a.pro"), before);
         QCOMPARE(ScanCodes(archive), QStringList({"1:A1", "2:B2", "3:C3"}));
+    }
+
+    // A file-size limit that ends inside the record written: with the program's start-up
+    // call, the write fails, the failure is reported and the file is byte for byte as
+    // before; without it, the signal ends the process in the middle of the write.
+    void writeStoppedByTheFileSizeLimitLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("append");
+        QTest::newRow("client, overwrite") << "client" << false;
+        QTest::newRow("client, append") << "client" << true;
+        QTest::newRow("service, overwrite") << "service" << false;
+        QTest::newRow("service, append") << "service" << true;
+    }
+    void writeStoppedByTheFileSizeLimitLeavesTheFileAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, append);
+        const RecordLayout &layout = kind == QLatin1String("client") ? SchedaCliente::Layout() : SchedaServizio::Layout();
+        const qint64 size = layout.size();
+        TestEnvironment env;
+        const auto filled = [&](char c) { return QByteArray(size, c); };
+        const QByteArray before = filled('a') + filled('b') + (append ? QByteArray() : filled('c'));
+        const ArchiveFile archive(env.path("a.pro"), layout);
+        const Record written = Record::fromBytes(layout, filled('Z'));
+        // The limit lies halfway into the second record (overwritten) or the third
+        // (appended): the write is cut there.
+        const rlim_t limit = rlim_t((append ? 2 : 1) * size + size / 2);
+        const auto write = [&] { return append ? archive.append(written).has_value() : archive.overwrite(2, written); };
+        for (const bool started : {true, false}) {
+            env.writeFile("a.pro", before);
+            const int ended = WriteInChild(started, limit, write);
+            if (started) {
+                QCOMPARE(ended, 0);
+                QCOMPARE(env.readFile("a.pro"), before);
+            } else {
+                // What the start-up call mends: the write is cut and the program ends.
+                QCOMPARE(ended, -SIGXFSZ);
+                QCOMPARE(env.readFile("a.pro").mid(qint64(limit) - 2, 4), QByteArray("ZZ") + (append ? "" : "bb"));
+            }
+        }
     }
 
     void writesAreSynchronisedWhileTheFileIsStillHeld()

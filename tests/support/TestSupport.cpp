@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QAbstractItemView>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -59,8 +58,8 @@ void TestEnvironment::writeFile(const QString &name, const QByteArray &bytes) co
 
 FileSizeLimit::FileSizeLimit(long long bytes)
 {
-    // A write past the limit then fails with an error instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A write past the limit then fails with an error, as in the program.
+    LetWritesPastTheFileSizeLimitFail();
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     previous = static_cast<long long>(limit.rlim_cur);
