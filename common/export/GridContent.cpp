@@ -14,8 +14,9 @@ void GridRows::addRow(int number)
 
 char *GridRows::room(size_t size)
 {
-    if (m_used + size > m_bytes.size())
-        m_bytes.resize(std::max(m_used + size, 2 * m_bytes.size()));
+    // Grown without filling: every byte is written before it is read.
+    if (m_used + size > size_t(m_bytes.size()))
+        m_bytes.resize(qsizetype(std::max(m_used + size, 2 * size_t(m_bytes.size()))));
     return m_bytes.data() + m_used;
 }
 
@@ -47,8 +48,8 @@ QByteArrayView GridRows::rowBytes(qsizetype row) const
 
 void GridRows::reserve(qsizetype rows, qsizetype bytesPerRow)
 {
-    if (size_t(rows * bytesPerRow) > m_bytes.size())
-        m_bytes.resize(size_t(rows * bytesPerRow));
+    if (rows * bytesPerRow > m_bytes.size())
+        m_bytes.resize(rows * bytesPerRow);
     m_bounds.reserve(size_t(rows) * size_t(m_columns + 1));
     m_numbers.reserve(size_t(rows));
 }
@@ -94,6 +95,9 @@ GridContent ArchiveGridContent(const ArchiveFile &archive, const GridRowBuilder 
     if (*count == 0)
         return content;
     content.rowCount = *count;
+    // Room taken once (a row holds no more than its record, but for computed cells): the
+    // pages not written to cost nothing.
+    content.rows.reserve(*count, archive.layout().size());
     // Records appended since the count are not the grid's: it shows the archive as
     // counted.
     const bool readWhole = archive.scan([&rowOf, &content](int position, const RecordView &record) {
@@ -111,6 +115,8 @@ GridContent FilteredGridContent(const ArchiveFile &archive, const RecordConditio
                                 const GridRowBuilder &rowOf, int sortColumn)
 {
     GridContent content{0, GridRows(rowOf.columns), true};
+    if (const std::optional<int> count = archive.count())
+        content.rows.reserve(*count, archive.layout().size());
     int added = 0;
     content.complete = ScanMatching(archive, condition, [&](int, const RecordView &record) {
                            content.rows.addRow(++added);

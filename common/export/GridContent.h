@@ -63,7 +63,7 @@ private:
 
     int m_columns;
     char *room(size_t size); // at the end of the block, which grows by doubling
-    std::vector<char> m_bytes;
+    QByteArray m_bytes;
     size_t m_used = 0;
     std::vector<quint32> m_bounds;  // per stored row: its start, then where each cell ends
     std::vector<int> m_numbers;     // per stored row

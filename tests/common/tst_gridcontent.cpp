@@ -99,6 +99,25 @@ private slots:
         QCOMPARE(StringSortOrder(keys), expected);
     }
 
+    // The grid sorts its cells in the code page: the order of their texts, where a byte's
+    // order is not its character's ("€" is 0x80, "Ÿ" 0x9F, "é" 0xE9).
+    void stringGridSortIsTheOrderOfTheTexts()
+    {
+        QStringList keys;
+        for (int i = 0; i < 2000; ++i)
+            keys.append(QStringList{"b", "€", "A", "Ÿ", "a", "é", "B", "", "z"}.at(i * 7 % 9) + QString::number(i % 3));
+        GridRows grid(1);
+        for (int i = 0; i < keys.size(); ++i) {
+            grid.addRow(i);
+            grid.addCell(QStringView(keys.at(i)));
+        }
+        StringGridSort(grid, 0);
+        QList<int> numbers;
+        for (qsizetype row = 0; row < grid.size(); ++row)
+            numbers.append(grid.number(row));
+        QCOMPARE(numbers, StringSortOrder(keys));
+    }
+
     void stringGridSortOnOneRowOrBadColumnChangesNothing()
     {
         GridRows grid(2);
