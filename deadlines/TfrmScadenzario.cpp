@@ -31,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <numeric>
 
 TfrmScadenzario *frmScadenzario = nullptr;
 
@@ -425,9 +424,8 @@ void TfrmScadenzario::checkDueDeadlines()
     const ArchiveFile archive(YearlyArchivePath(CurrentYearText(), QString::fromLatin1(SchedaScadenza::Extension)),
                               SchedaScadenza::Layout());
     // Every record is read; one that cannot be judged is passed over, not the end.
-    const PartResults<int> scan = ScanMatchingInParts<int>(archive, DueDeadlineCondition(Today()),
-                                                           [](int &due, int, const RecordView &) { ++due; });
-    const int due = std::accumulate(scan.parts.begin(), scan.parts.end(), 0);
+    int due = 0;
+    const MatchScan scan = ScanMatching(archive, DueDeadlineCondition(Today()), [&due](int, const RecordView &) { ++due; });
     if (!scan.readWhole) {
         // Unknown: no earlier answer stays on screen as if it were this one's, and the
         // imminent list stays one click away.

@@ -35,11 +35,6 @@ bool MoneySum::add(QStringView money)
     return true;
 }
 
-void MoneySum::add(const MoneySum &other)
-{
-    add(other.digits());
-}
-
 QString MoneySum::digits() const
 {
     QString digits = QStringLiteral("0");
@@ -59,42 +54,30 @@ QString MoneySum::text() const
 std::optional<FeeSummary> BuildFeeSummary(const FeeSummaryQuery &query)
 {
     const QList<FieldFilter> inUse = FiltersInUse({{CodFisc, query.fiscalCode}, {Tipologia, query.type}});
-    // Each part of a large archive sums its own services; one service that cannot be
-    // summed (its request date no date, its fee no amount) refuses the whole summary.
-    struct Part {
-        LineList lines;
-        MoneySum total;
-        bool refused = false;
-    };
-    PartResults<Part> parts = ScanMatchingInParts<Part>(
-        ArchiveFile(query.archivePath, Layout()), {}, [&](Part &part, int, const RecordView &service) {
-            if (part.refused || !PassesFilters(service, inUse))
-                return;
-            const std::optional<QDate> requested = ReadDateText(service.text(DataRic));
-            if (!requested) {
-                part.refused = true;
-                return;
-            }
-            if (!query.period.contains(*requested))
-                return;
-            if (!part.total.add(service.text(Tariffa))) {
-                part.refused = true;
-                return;
-            }
-            part.lines.append(ServiceResultColumns(), service);
-        });
-    if (!parts.readWhole)
-        return std::nullopt;
-    MoneySum total;
-    std::vector<LineList> lines;
-    for (Part &part : parts.parts) {
-        if (part.refused)
-            return std::nullopt;
-        total.add(part.total);
-        lines.push_back(std::move(part.lines));
-    }
+    // One service that cannot be summed (its request date no date, its fee no amount)
+    // refuses the whole summary.
     FeeSummary summary;
-    summary.lines = LineList::joined(std::move(lines));
+    MoneySum total;
+    bool refused = false;
+    const bool readWhole = ArchiveFile(query.archivePath, Layout()).scan([&](int, const RecordView &service) {
+        if (!PassesFilters(service, inUse))
+            return ArchiveFile::Step::Next;
+        const std::optional<QDate> requested = ReadDateText(service.text(DataRic));
+        if (!requested) {
+            refused = true;
+            return ArchiveFile::Step::Stop;
+        }
+        if (!query.period.contains(*requested))
+            return ArchiveFile::Step::Next;
+        if (!total.add(service.text(Tariffa))) {
+            refused = true;
+            return ArchiveFile::Step::Stop;
+        }
+        summary.lines.append(ServiceResultColumns(), service);
+        return ArchiveFile::Step::Next;
+    });
+    if (!readWhole || refused)
+        return std::nullopt;
     summary.lines.sort();
     summary.total = total.text();
     return summary;

@@ -38,8 +38,6 @@ class MoneySum
 public:
     // False, and nothing added, for a text that is not a number as money fields read them.
     bool add(QStringView money);
-    // Adds another sum (of another part of the archive).
-    void add(const MoneySum &other);
     // The sum as written by NormalizeMoneyText: "0,00" before anything is added.
     QString text() const;
 

@@ -14,8 +14,9 @@ void GridRows::addRow(int number)
 
 char *GridRows::room(size_t size)
 {
-    if (m_used + size > m_bytes.size())
-        m_bytes.resize(std::max(m_used + size, 2 * m_bytes.size()));
+    // Grown without filling: every byte is written before it is read.
+    if (m_used + size > size_t(m_bytes.size()))
+        m_bytes.resize(qsizetype(std::max(m_used + size, 2 * size_t(m_bytes.size()))));
     return m_bytes.data() + m_used;
 }
 
@@ -47,8 +48,8 @@ QByteArrayView GridRows::rowBytes(qsizetype row) const
 
 void GridRows::reserve(qsizetype rows, qsizetype bytesPerRow)
 {
-    if (size_t(rows * bytesPerRow) > m_bytes.size())
-        m_bytes.resize(size_t(rows * bytesPerRow));
+    if (rows * bytesPerRow > m_bytes.size())
+        m_bytes.resize(rows * bytesPerRow);
     m_bounds.reserve(size_t(rows) * size_t(m_columns + 1));
     m_numbers.reserve(size_t(rows));
 }
@@ -65,44 +66,6 @@ void GridRows::reorder(const QList<int> &order)
     for (const int place : order)
         stores.push_back(quint32(stored(place)));
     m_order = std::move(stores);
-}
-
-GridRows GridRows::joined(int columns, std::vector<GridRows> parts)
-{
-    std::erase_if(parts, [](const GridRows &part) { return part.size() == 0; });
-    if (parts.size() == 1 && parts.front().m_order.empty())
-        return std::move(parts.front());
-    GridRows all(columns);
-    size_t bytes = 0;
-    size_t bounds = 0;
-    size_t rows = 0;
-    for (const GridRows &part : parts) {
-        bytes += part.m_used;
-        bounds += part.m_bounds.size();
-        rows += part.m_numbers.size();
-    }
-    all.m_bytes.resize(bytes);
-    all.m_bounds.reserve(bounds);
-    all.m_numbers.reserve(rows);
-    for (const GridRows &part : parts) {
-        const auto shift = quint32(all.m_used);
-        for (qsizetype row = 0; row < part.size(); ++row) {
-            const size_t first = part.stored(row) * size_t(columns + 1);
-            for (size_t bound = first; bound <= first + size_t(columns); ++bound)
-                all.m_bounds.push_back(part.m_bounds[bound] + shift);
-            all.m_numbers.push_back(part.number(row));
-        }
-        if (part.m_used > 0)
-            std::memcpy(all.m_bytes.data() + all.m_used, part.m_bytes.data(), part.m_used);
-        all.m_used += part.m_used;
-    }
-    return all;
-}
-
-void GridRows::numberInOrder()
-{
-    for (size_t row = 0; row < m_numbers.size(); ++row)
-        m_numbers[stored(qsizetype(row))] = int(row) + 1;
 }
 
 void BuildGridRow(const QList<EsportaColumn> &columns, const RecordView &record, GridRows &rows)
@@ -132,19 +95,19 @@ GridContent ArchiveGridContent(const ArchiveFile &archive, const GridRowBuilder 
     if (*count == 0)
         return content;
     content.rowCount = *count;
+    // Room taken once (a row holds no more than its record, but for computed cells): the
+    // pages not written to cost nothing.
+    content.rows.reserve(*count, archive.layout().size());
     // Records appended since the count are not the grid's: it shows the archive as
     // counted.
-    PartResults<GridRows> parts = ScanMatchingInParts<GridRows>(
-        archive, {},
-        [&rowOf, counted = *count](GridRows &part, int position, const RecordView &record) {
-            if (position > counted)
-                return;
-            part.addRow(position);
-            rowOf.addCells(record, part);
-        },
-        GridRows(rowOf.columns), ArchiveFile::PartReading::Copied);
-    content.rows = GridRows::joined(rowOf.columns, std::move(parts.parts));
-    content.complete = parts.readWhole && content.rows.size() == content.rowCount;
+    const bool readWhole = archive.scan([&rowOf, &content](int position, const RecordView &record) {
+        if (position > content.rowCount)
+            return ArchiveFile::Step::Stop;
+        content.rows.addRow(position);
+        rowOf.addCells(record, content.rows);
+        return ArchiveFile::Step::Next;
+    });
+    content.complete = readWhole && content.rows.size() == content.rowCount;
     return content;
 }
 
@@ -152,16 +115,13 @@ GridContent FilteredGridContent(const ArchiveFile &archive, const RecordConditio
                                 const GridRowBuilder &rowOf, int sortColumn)
 {
     GridContent content{0, GridRows(rowOf.columns), true};
-    PartResults<GridRows> parts = ScanMatchingInParts<GridRows>(
-        archive, condition,
-        [&rowOf](GridRows &part, int, const RecordView &record) {
-            part.addRow(0); // numbered once the parts are joined
-            rowOf.addCells(record, part);
-        },
-        GridRows(rowOf.columns), ArchiveFile::PartReading::Copied);
-    content.rows = GridRows::joined(rowOf.columns, std::move(parts.parts));
-    content.rows.numberInOrder();
-    content.complete = parts.readWhole;
+    if (const std::optional<int> count = archive.count())
+        content.rows.reserve(*count, archive.layout().size());
+    int added = 0;
+    content.complete = ScanMatching(archive, condition, [&](int, const RecordView &record) {
+                           content.rows.addRow(++added);
+                           rowOf.addCells(record, content.rows);
+                       }).readWhole;
     content.rowCount = int(content.rows.size());
     if (content.complete && sortColumn >= 0)
         StringGridSort(content.rows, sortColumn);

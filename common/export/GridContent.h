@@ -57,18 +57,13 @@ public:
     // Shows at each place the row that was at order[place] (StringGridSort).
     void reorder(const QList<int> &order);
 
-    // The rows of several grids of these columns, grid after grid, in the order their
-    // rows were added (the parts of a scan, joined), each with its "N.".
-    static GridRows joined(int columns, std::vector<GridRows> parts);
-    // Gives the rows the "N." 1, 2, 3 … in their order.
-    void numberInOrder();
 
 private:
     size_t stored(qsizetype row) const { return m_order.empty() ? size_t(row) : m_order[size_t(row)]; }
 
     int m_columns;
     char *room(size_t size); // at the end of the block, which grows by doubling
-    std::vector<char> m_bytes;
+    QByteArray m_bytes;
     size_t m_used = 0;
     std::vector<quint32> m_bounds;  // per stored row: its start, then where each cell ends
     std::vector<int> m_numbers;     // per stored row

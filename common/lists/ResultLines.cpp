@@ -1,7 +1,6 @@
 #include "common/lists/ResultLines.h"
 
 #include "common/records/ArchiveFile.h"
-#include "common/records/InParallel.h"
 #include "common/records/TextRoutines.h"
 #include "common/records/Windows1252.h"
 
@@ -168,39 +167,6 @@ LineList LineList::fromStrings(const QStringList &lines)
     return list;
 }
 
-LineList LineList::joined(std::vector<LineList> lists)
-{
-    std::erase_if(lists, [](const LineList &list) { return list.isEmpty(); });
-    if (lists.empty())
-        return {};
-    if (lists.size() == 1)
-        return std::move(lists.front());
-    LineList all;
-    qsizetype bytes = 0;
-    size_t lines = 0;
-    for (const LineList &list : lists) {
-        bytes += list.m_text.size();
-        lines += list.m_starts.size();
-    }
-    all.m_text.reserve(bytes);
-    all.m_starts.reserve(lines);
-    for (const LineList &list : lists) {
-        if (list.m_order.empty()) {
-            const auto shift = quint32(all.m_text.size());
-            for (const quint32 start : list.m_starts)
-                all.m_starts.push_back(start + shift);
-            all.m_text.append(list.m_text);
-            continue;
-        }
-        // A sorted list: its lines in their order, one after the other.
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            all.m_starts.push_back(quint32(all.m_text.size()));
-            all.m_text.append(list.bytesAt(i));
-        }
-    }
-    return all;
-}
-
 qsizetype LineList::endOf(qsizetype storedIndex) const
 {
     return size_t(storedIndex) + 1 < m_starts.size() ? qsizetype(m_starts[size_t(storedIndex) + 1]) : m_text.size();
@@ -342,36 +308,6 @@ void SortFrom(SortEntry *begin, SortEntry *end, const SortLines &lines, quint32 
     SortAgreeingRuns(begin, end, lines, depth);
 }
 
-// A long list is sorted in parts at once (each part packed and sorted on a thread of its
-// own, then merged), and the runs that still agree sorted further in parts that begin
-// where a run begins.
-void SortLinesInParts(std::vector<SortEntry> &entries, const SortLines &lines)
-{
-    constexpr std::ptrdiff_t LeastPart = 16384;
-    const auto count = std::ptrdiff_t(entries.size());
-    const int parts = int(std::clamp<std::ptrdiff_t>(count / LeastPart, 1, ThreadsToSpare()));
-    SortEntry *const first = entries.data();
-    if (parts == 1) {
-        SortFrom(first, first + count, lines, 0);
-        return;
-    }
-    SortInParts(first, first + count, parts, EntryLess, [&lines](SortEntry *begin, SortEntry *end) {
-        PackFrom(begin, end, lines, 0);
-        std::sort(begin, end, EntryLess);
-    });
-    std::vector<std::ptrdiff_t> bounds{0};
-    for (int part = 1; part < parts; ++part) {
-        std::ptrdiff_t bound = std::max(bounds.back(), count * part / parts);
-        while (bound > 0 && bound < count && Agree(entries[size_t(bound) - 1], entries[size_t(bound)]))
-            ++bound;
-        bounds.push_back(bound);
-    }
-    bounds.push_back(count);
-    InParallel(parts, [&](int part) {
-        SortAgreeingRuns(first + bounds[size_t(part)], first + bounds[size_t(part) + 1], lines, 0);
-    });
-}
-
 } // namespace
 
 void LineList::sort()
@@ -391,7 +327,7 @@ void LineList::sort()
         lines.length.push_back(quint32(endOf(line) - m_starts[size_t(line)]));
         entries.push_back({0, 0, 0, quint32(i)});
     }
-    SortLinesInParts(entries, lines);
+    SortFrom(entries.data(), entries.data() + entries.size(), lines, 0);
     std::vector<quint32> order;
     order.reserve(count);
     for (const SortEntry &entry : entries)
@@ -427,16 +363,8 @@ bool CollectResultLines(const ArchiveFile &archive, const ResultColumns &columns
             return RecordMatch::Rejected;
         return condition ? condition(record) : RecordMatch::Accepted;
     };
-    // Reading in place pays where most records are looked at in a field or two and left
-    // out; where every record's line is built, copying the records out is as fast.
-    const ArchiveFile::PartReading reading =
-        inUse.isEmpty() && !condition ? ArchiveFile::PartReading::Copied : ArchiveFile::PartReading::InPlace;
-    PartResults<LineList> found = ScanMatchingInParts<LineList>(
-        archive, listed, [&](LineList &part, int, const RecordView &record) { part.append(columns, record); },
-        LineList(), reading);
-    found.parts.insert(found.parts.begin(), std::move(lines));
-    lines = LineList::joined(std::move(found.parts));
-    return found.readWhole;
+    return ScanMatching(archive, listed, [&](int, const RecordView &record) { lines.append(columns, record); })
+        .readWhole;
 }
 
 bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &columns, const QString &line,
@@ -446,25 +374,19 @@ bool ForEachRecordWithLine(const ArchiveFile &archive, const ResultColumns &colu
     // a list, so the code page holds it.
     const QByteArray chosen = EncodeWindows1252(TrimText(line));
     const QList<QByteArray> labels = EncodeLabels(columns);
-    struct Part {
-        QByteArray rebuilt;
-        std::vector<std::pair<Record, int>> found;
-    };
-    // Every record's line is built: the records are copied out (see CollectResultLines).
-    const PartResults<Part> parts = ScanMatchingInParts<Part>(
-        archive, {},
-        [&](Part &part, int position, const RecordView &record) {
-            part.rebuilt.resize(0);
-            AppendLine(part.rebuilt, columns, labels, record);
-            if (TrimmedBytes(part.rebuilt) == chosen)
-                part.found.emplace_back(record.toRecord(), position);
-        },
-        Part(), ArchiveFile::PartReading::Copied);
-    for (const Part &part : parts.parts) {
-        for (const auto &[record, position] : part.found)
-            write(record, position);
-    }
-    return parts.readWhole;
+    // Handed once the file is let go: a writer may write to the archive.
+    QByteArray rebuilt;
+    std::vector<std::pair<Record, int>> found;
+    const bool readWhole = archive.scan([&](int position, const RecordView &record) {
+        rebuilt.resize(0);
+        AppendLine(rebuilt, columns, labels, record);
+        if (TrimmedBytes(rebuilt) == chosen)
+            found.emplace_back(record.toRecord(), position);
+        return ArchiveFile::Step::Next;
+    });
+    for (const auto &[record, position] : found)
+        write(record, position);
+    return readWhole;
 }
 
 std::optional<int> FindResultLine(const LineList &lines, int selected, const QString &key, bool sameKeyAsBefore)
@@ -474,22 +396,9 @@ std::optional<int> FindResultLine(const LineList &lines, int selected, const QSt
         return std::nullopt;
     const int count = int(lines.size());
     const int start = sameKeyAsBefore && selected >= 0 ? selected + 1 : 0;
-    // A long list is searched in parts at once, each part a stretch of the search's
-    // order; the first part that found a line gives it.
-    constexpr int LeastPart = 8192;
-    const int parts = std::clamp(count / LeastPart, 1, ThreadsToSpare());
-    std::vector<int> found(size_t(parts), -1);
-    InParallel(parts, [&](int part) {
-        for (int step = count * part / parts; step < count * (part + 1) / parts; ++step) {
-            const int row = (start + step) % count;
-            if (Contains(lines.bytesAt(row), wanted)) {
-                found[size_t(part)] = row;
-                return;
-            }
-        }
-    });
-    for (const int row : found) {
-        if (row >= 0)
+    for (int step = 0; step < count; ++step) {
+        const int row = (start + step) % count;
+        if (Contains(lines.bytesAt(row), wanted))
             return row;
     }
     return std::nullopt;

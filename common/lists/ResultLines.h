@@ -42,9 +42,6 @@ class LineList
 {
 public:
     static LineList fromStrings(const QStringList &lines);
-    // The lines of several lists, list after list, each in its order (the parts of a
-    // scan, joined).
-    static LineList joined(std::vector<LineList> lists);
 
     qsizetype size() const { return qsizetype(m_starts.size()); }
     bool isEmpty() const { return m_starts.empty(); }

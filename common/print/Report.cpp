@@ -4,7 +4,6 @@
 #include "common/platform/Messages.h"
 #include "common/platform/Modal.h"
 #include "common/print/PagePainter.h"
-#include "common/print/ParallelPdf.h"
 #include "common/print/ReportText.h"
 #include "common/widgets/WaitCursor.h"
 #include "common/records/NameCheck.h"
@@ -305,10 +304,7 @@ PrintOutcome ReportTemplate::print(QWidget *parent) const
 
     // Painting a long list takes a while: the user sees it is under way.
     WaitCursor waiting;
-    const ParallelPrint parallel = PrintPdfInParallel(printer, prepared, order);
-    if (parallel == ParallelPrint::Printed)
-        return PrintOutcome::Printed;
-    if (parallel == ParallelPrint::NotServed && PaintPages(printer, printer.resolution(), prepared, order))
+    if (PaintPages(printer, printer.resolution(), prepared, order))
         return PrintOutcome::Printed;
     waiting.restore();
     ShowWarning(QStringLiteral("Attenzione: non è stato possibile avviare la stampa."));

@@ -1,8 +1,5 @@
 #include "common/records/ArchiveFile.h"
 
-#include "common/records/GuardedMapping.h"
-#include "common/records/InParallel.h"
-
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,29 +7,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Scans read this much at a time, whatever the record size.
-constexpr qint64 ScanBlockBytes = qint64(4) << 20;
-
-// A scan in parts gives each part at least this much of the file (less is not worth a
-// thread), and a part reads or visits this much at a time: small enough to stay in the
+// Scans read this much at a time, whatever the record size: small enough to stay in the
 // processor's cache while its records are visited.
-constexpr qint64 DefaultPartBytes = qint64(8) << 20;
-constexpr qint64 PartBlockBytes = qint64(256) << 10;
-
-qint64 &PartBytesReplacement()
-{
-    static qint64 bytes = 0;
-    return bytes;
-}
+constexpr qint64 ScanBlockBytes = qint64(256) << 10;
 
 // How long an operation waits for another copy of the program to let go of the file.
 constexpr int LockWaitMs = 3000;
@@ -141,17 +127,18 @@ qint64 ReadAt(int handle, char *into, qint64 size, qint64 offset)
     return done;
 }
 
-// Copies the records first to end (counted from 0) out of the file a block at a time
-// and visits each whole record read, until visit answers Stop. True when every record
-// was read or the stop reached; false on a short read, after visiting what it read.
-bool CopyRecords(int handle, const RecordLayout &layout, qint64 first, qint64 end, qint64 blockBytes,
+// Copies the first count records out of the file a block at a time and visits each
+// whole record read, until visit answers Stop. True when every record was read or the
+// stop reached; false on a short or failed read, after visiting the whole records it
+// read: the one way every scan reads an archive.
+bool CopyRecords(int handle, const RecordLayout &layout, qint64 count,
                  const std::function<ArchiveFile::Step(int, const RecordView &)> &visit)
 {
     const int size = layout.size();
-    const qint64 perBlock = std::max<qint64>(1, blockBytes / size);
-    QByteArray block(std::min(end - first, perBlock) * size, Qt::Uninitialized);
-    for (qint64 at = first; at < end;) {
-        const qint64 wanted = std::min(perBlock, end - at) * size;
+    const qint64 perBlock = std::max<qint64>(1, ScanBlockBytes / size);
+    QByteArray block(std::min(count, perBlock) * size, Qt::Uninitialized);
+    for (qint64 at = 0; at < count;) {
+        const qint64 wanted = std::min(perBlock, count - at) * size;
         const qint64 got = ReadAt(handle, block.data(), wanted, at * size);
         const qint64 whole = got / size;
         for (qint64 i = 0; i < whole; ++i) {
@@ -259,77 +246,17 @@ bool ArchiveFile::scan(const std::function<Step(int, const RecordView &)> &visit
     if (!OpenArchive(file, Access::Read))
         return false;
     const qint64 total = file.size() / m_layout->size();
-    return CopyRecords(file.handle(), *m_layout, 0, total, ScanBlockBytes, visit) && CloseArchive(file);
-}
-
-std::optional<std::vector<bool>> ArchiveFile::scanInParts(const std::function<void(int)> &begin,
-                                                          const std::function<void(int, int, const RecordView &)> &visit,
-                                                          PartReading reading) const
-{
-    QFile file(m_path);
-    if (!OpenArchive(file, Access::Read))
-        return std::nullopt;
-    const int size = m_layout->size();
-    const qint64 total = file.size() / size;
-    const qint64 partBytes = PartBytesReplacement() > 0 ? PartBytesReplacement() : DefaultPartBytes;
-    const int parts = int(std::clamp<qint64>(total * size / partBytes, 1, ThreadsToSpare()));
-    begin(parts);
-    // Not a vector<bool>: its elements share bytes, and each thread writes its own.
-    std::vector<char> readWhole(size_t(parts), 0);
-    const int handle = file.handle();
-    const auto copyRecords = [&](int part, qint64 first, qint64 end) {
-        return CopyRecords(handle, *m_layout, first, end, PartBlockBytes, [&](int position, const RecordView &record) {
-            visit(part, position, record);
-            return Step::Next;
-        });
-    };
-    // Visits the records from first to end where they lie in the mapped file, a block
-    // at a time. Before each block it asks how long the file is now, so that records
-    // another program has cut off are a failure, as in a short read; a page that cannot
-    // be read while it is visited makes the scan fail (its records read as blanks).
-    const auto visitMapped = [&](const GuardedMapping &mapping, int part, qint64 first, qint64 end) {
-        const qint64 perBlock = std::max<qint64>(1, PartBlockBytes / size);
-        for (qint64 at = first; at < end;) {
-            const qint64 wanted = std::min(perBlock, end - at);
-            struct stat status = {};
-            if (::fstat(handle, &status) != 0)
-                return false;
-            const qint64 present = std::clamp<qint64>(qint64(status.st_size) / size - at, 0, wanted);
-            if (present > 0 && !mapping.touch(at * size, present * size))
-                return false;
-            for (qint64 i = 0; i < present; ++i)
-                visit(part, int(at + i + 1), RecordView(*m_layout, QByteArrayView(mapping.data() + (at + i) * size, size)));
-            if (mapping.failed())
-                return false;
-            at += present;
-            if (present != wanted)
-                return false;
-        }
-        return true;
-    };
-    const std::optional<GuardedMapping> mapping =
-        reading == PartReading::InPlace ? std::make_optional<GuardedMapping>(handle, 0, total * size) : std::nullopt;
-    InParallel(parts, [&](int part) {
-        const qint64 first = total * part / parts;
-        const qint64 end = total * (part + 1) / parts;
-        const bool whole = mapping && mapping->isValid() ? visitMapped(*mapping, part, first, end)
-                                                         : copyRecords(part, first, end);
-        readWhole[size_t(part)] = whole ? 1 : 0;
-    });
-    std::vector<bool> answer(readWhole.begin(), readWhole.end());
-    if (!CloseArchive(file))
-        answer.back() = false;
-    return answer;
-}
-
-void SetScanPartBytesForTests(qint64 bytes)
-{
-    PartBytesReplacement() = bytes;
+    return CopyRecords(file.handle(), *m_layout, total, visit) && CloseArchive(file);
 }
 
 void SetArchiveSyncForTests(std::function<bool(const QString &)> sync)
 {
     SyncReplacement() = std::move(sync);
+}
+
+void LetWritesPastTheFileSizeLimitFail()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 QString ArchiveFailureMessage()

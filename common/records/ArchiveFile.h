@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 // An archive: a file of fixed-size records, without header, addressed by 1-based
 // position. Every call opens the file for reading and writing (creating it empty when
@@ -35,30 +34,13 @@ public:
     // Writes after the last whole record, over a partial tail; gives the new position.
     // A failed append cuts the file back to where the record began.
     std::optional<int> append(const Record &record) const;
-    // Every whole record in file order, read in large blocks, until the visitor answers
-    // Stop. The view is valid only during the call. True when the file was read to its
-    // end or to the stop; false on a failure, after visiting what was read before it.
+    // Every whole record in file order, copied out of the file a block at a time, until
+    // the visitor answers Stop. The view is valid only during the call. True when the
+    // file was read to its end or to the stop; false on a failure (the file cannot be
+    // opened, or a read comes short or fails), after visiting the whole records read
+    // before it.
     enum class Step { Next, Stop };
     bool scan(const std::function<Step(int position, const RecordView &record)> &visit) const;
-    // Every whole record, read in parts at once, each part (a run of records) on a thread
-    // of its own: a single thread copies a large archive out of the system's cache at a
-    // fraction of the speed the machine can. begin(parts) is called first, once; then
-    // visit(part, position, record) for the records of each part, in file order, always
-    // from that part's thread, so the caller keeps a result per part and joins them in
-    // part order. visit is called from several threads at once: it may touch only its
-    // own part's result and what no thread changes. Gives whether each part was read
-    // whole, in file order, or nothing when the file could not be opened; what a scan in
-    // one go visits before a failure is every part before the first one not read whole,
-    // and what that one visited. A small archive is one part, read on the caller's thread.
-    // InPlace visits the records where they lie in the file mapped into memory, so a scan
-    // that looks at a few fields of each record touches only those (a search, a list);
-    // where the system cannot map the file, or Copied is asked, the records are copied
-    // out in blocks (a grid, which holds whole rows of every record anyway, and whose
-    // memory then holds no more of the file than a block a part).
-    enum class PartReading { InPlace, Copied };
-    std::optional<std::vector<bool>> scanInParts(const std::function<void(int parts)> &begin,
-                                                 const std::function<void(int part, int position, const RecordView &record)> &visit,
-                                                 PartReading reading = PartReading::InPlace) const;
 
 private:
     QString m_path;
@@ -71,10 +53,11 @@ private:
 // without it; an empty function restores the system's.
 void SetArchiveSyncForTests(std::function<bool(const QString &path)> sync);
 
-// How many bytes of archive make one part of scanInParts at the least (the parts are
-// as many as the machine's threads, at most). Tests make the parts a few records long,
-// so that small archives are read in parts too; zero restores the program's.
-void SetScanPartBytesForTests(qint64 bytes);
+// Called once at the program's start, before any window: a write past the file-size
+// limit (a quota, "ulimit -f") then fails with an error, as on a full disk, so that
+// the write's own failure path puts the old record back; left at the default, the
+// signal for it ends the program halfway through the write.
+void LetWritesPastTheFileSizeLimitFail();
 
 // The message the archive windows show when an archive operation fails.
 QString ArchiveFailureMessage();

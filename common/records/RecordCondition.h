@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 // What a condition says of one record: listed, left out, or unreadable (a field it needs
 // cannot be read, such as a due date that is not a date). An unreadable record is
@@ -23,60 +22,32 @@ inline RecordMatch MatchOf(std::optional<bool> accepted)
     return accepted ? MatchIf(*accepted) : RecordMatch::Unreadable;
 }
 
-// What a scan in parts (ArchiveFile::scanInParts) gathered, one result per part in file
-// order: up to the first part not read whole, which keeps what it gathered before the
-// failure, so that the results joined are what a scan in one go gathers.
-template <typename Part>
-struct PartResults {
-    std::vector<Part> parts;
-    bool readWhole = false; // every part was read whole
-    int unreadable = 0;     // records skipped as unreadable in the parts kept
+// What ScanMatching found of the archive as a whole.
+struct MatchScan {
+    bool readWhole = false; // the file was read to its end
+    int unreadable = 0;     // records skipped as unreadable
 };
 
-// Reads the archive in parts at once (ArchiveFile::scanInParts; reading says how) and
-// hands each record the condition accepts (every record, without a condition) to
-// accepted(result of its part, position, record) on its part's thread, in file order
-// within the part; each part's result starts as a copy of empty. Unreadable records are
-// skipped and counted; a member whose rule refuses a summary holding an unreadable
-// record marks its part so itself (the fee summary).
-// The condition and accepted are called from several threads at once: the condition
-// must be a plain test of the record (every member's is).
-template <typename Part, typename Accepted>
-PartResults<Part> ScanMatchingInParts(const ArchiveFile &archive, const RecordCondition &condition,
-                                      const Accepted &accepted, const Part &empty = Part(),
-                                      ArchiveFile::PartReading reading = ArchiveFile::PartReading::InPlace)
+// Scans the archive in file order and hands each record the condition accepts (every
+// record, without a condition) to accepted(position, record). Unreadable records are
+// skipped and counted. On a failure, what was handed before it stays handed: whole
+// records only, up to the read that failed.
+template <typename Accepted>
+MatchScan ScanMatching(const ArchiveFile &archive, const RecordCondition &condition, const Accepted &accepted)
 {
-    std::vector<Part> parts;
-    std::vector<int> unreadable;
-    const std::optional<std::vector<bool>> whole = archive.scanInParts(
-        [&](int count) {
-            parts.assign(size_t(count), empty);
-            unreadable.assign(size_t(count), 0);
-        },
-        [&](int part, int position, const RecordView &record) {
-            switch (condition ? condition(record) : RecordMatch::Accepted) {
-            case RecordMatch::Accepted:
-                accepted(parts[size_t(part)], position, record);
-                break;
-            case RecordMatch::Unreadable:
-                ++unreadable[size_t(part)];
-                break;
-            case RecordMatch::Rejected:
-                break;
-            }
-        },
-        reading);
-    PartResults<Part> results;
-    if (!whole)
-        return results;
-    size_t kept = 0;
-    results.readWhole = true;
-    while (kept < whole->size() && results.readWhole) {
-        results.unreadable += unreadable[kept];
-        results.readWhole = (*whole)[kept];
-        ++kept;
-    }
-    parts.erase(parts.begin() + std::ptrdiff_t(kept), parts.end());
-    results.parts = std::move(parts);
-    return results;
+    MatchScan result;
+    result.readWhole = archive.scan([&](int position, const RecordView &record) {
+        switch (condition ? condition(record) : RecordMatch::Accepted) {
+        case RecordMatch::Accepted:
+            accepted(position, record);
+            break;
+        case RecordMatch::Unreadable:
+            ++result.unreadable;
+            break;
+        case RecordMatch::Rejected:
+            break;
+        }
+        return ArchiveFile::Step::Next;
+    });
+    return result;
 }

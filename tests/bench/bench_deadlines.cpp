@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <numeric>
 
 namespace {
 
@@ -78,14 +77,13 @@ bool TimeDueCheck(int records)
     int found = 0;
     const Figure rule = Measure(
         [&] {
-            const PartResults<int> due = ScanMatchingInParts<int>(archive, DueDeadlineCondition(Today()),
-                                                                  [](int &count, int, const RecordView &) { ++count; });
-            found = std::accumulate(due.parts.begin(), due.parts.end(), 0);
+            found = 0;
+            ScanMatching(archive, DueDeadlineCondition(Today()), [&found](int, const RecordView &) { ++found; });
         },
         [&] { RawRead(path); }, 9);
     const Figure check = Measure([&] { window.checkDueDeadlines(); }, [&] { RawRead(path); }, 9);
     std::printf("%6d deadlines in a year (%d due), the due check of every show:\n", records, expected);
-    PrintFigure("due rule over the archive, read in parts", rule, "raw read");
+    PrintFigure("due rule over the archive", rule, "raw read");
     PrintFigure("the window's check (pictures, OK, sound)", check, "raw read");
     FixClock(QDateTime());
     SetProgramFolder(QString());

@@ -8,7 +8,6 @@
 #include "clients/SchedaCliente.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/lists/ResultLines.h"
-#include "common/print/ParallelPdf.h"
 #include "common/print/Report.h"
 #include "common/print/ReportTemplates.h"
 #include "common/platform/ProgramFolder.h"
@@ -54,11 +53,7 @@ bool TimeListPrint()
         report::ReportTemplate list = MakeRiepilogoDati();
         FillList(list, title, lines);
         PrintFigure(("list print " + size + ": prepare").constData(), Measure([&] { list.prepare(); }));
-        // One painter, as a printer is painted for.
-        report::SetPdfPaintersForTests(1);
-        PrintFigure(("list print " + size + ": paint to PDF, one painter").constData(),
-                    Measure([&] { list.print(nullptr); }));
-        report::SetPdfPaintersForTests(0);
+        // One painter, page after page, as for a printer.
         PrintFigure(("list print " + size + ": paint to PDF").constData(), Measure([&] { list.print(nullptr); }));
         std::printf("%-58s %lld pages, %lld bytes\n", ("list print " + size + ": the PDF").constData(),
                     qint64(list.preparedPages().size()), qint64(QFile(pdf).size()));

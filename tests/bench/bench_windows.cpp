@@ -178,12 +178,12 @@ bool TimeClientWindows(int records)
 
     // What every list, search and grid reads the archive with, looking at one field of
     // each record.
-    PrintFigure("archive read in parts, each surname looked at", Measure([&] {
-        std::vector<qsizetype> sums;
-        ArchiveFile(archivePath, Layout()).scanInParts([&](int parts) { sums.assign(size_t(parts), 0); },
-                                                       [&](int part, int, const RecordView &client) {
-                                                           sums[size_t(part)] += client.bytes(Cognome).count('o');
-                                                       });
+    PrintFigure("archive scan, each surname looked at", Measure([&] {
+        qsizetype sum = 0;
+        ArchiveFile(archivePath, Layout()).scan([&](int, const RecordView &client) {
+            sum += client.bytes(Cognome).count('o');
+            return ArchiveFile::Step::Next;
+        });
     }, rawRead), "raw read");
 
     // The client window: it receives what the search loads.
@@ -230,8 +230,7 @@ bool TimeClientWindows(int records)
     }
 
     // Peak memory of the search that lists every client, above the memory at rest: its
-    // lines and their sort, and the archive's pages mapped while the search reads them
-    // (the system's file cache, shared, and let go when the reading ends).
+    // lines and their sort.
     {
         QApplication::processEvents();
         malloc_trim(0);

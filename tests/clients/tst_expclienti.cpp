@@ -119,16 +119,8 @@ private slots:
         QVERIFY(!bytes.contains(">N.<"));
     }
 
-    void threeClientsGiveThreeNumberedRows_data()
-    {
-        QTest::addColumn<int>("parts");
-        QTest::newRow("read in one go") << 1;
-        QTest::newRow("read in three parts") << 3;
-    }
     void threeClientsGiveThreeNumberedRows()
     {
-        QFETCH(int, parts);
-        const ScanParts inParts(parts, 1, Layout().size());
         TestEnvironment env;
         AddThreeClients(env);
         TfrmExpClienti window(nullptr);

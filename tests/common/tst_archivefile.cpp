@@ -1,5 +1,7 @@
+#include "clients/SchedaCliente.h"
 #include "common/records/ArchiveFile.h"
-#include "common/records/GuardedMapping.h"
+#include "services/SchedaServizio.h"
+#include "tests/support/CutShortArchive.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -9,15 +11,13 @@
 
 #include <QElapsedTimer>
 
-#include <atomic>
 #include <csignal>
 #include <future>
 
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
-
-Q_DECLARE_METATYPE(ArchiveFile::PartReading)
 
 namespace {
 
@@ -68,6 +68,36 @@ QStringList ScanCodes(const ArchiveFile &archive, bool *ok = nullptr)
     if (ok)
         *ok = done;
     return seen;
+}
+
+// How a child process ended: its exit code, or minus the signal that ended it.
+int Ended(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
+}
+
+// Runs write in a child process that starts with SIGXFSZ at its default disposition, as
+// a program started from a shell does, then (when started) makes the program's start-up
+// call, and can grow no file beyond limit bytes. The child's exit code is 1 when the
+// write reported success, 0 when it reported a failure.
+int WriteInChild(bool started, rlim_t limit, const std::function<bool()> &write)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (started)
+            LetWritesPastTheFileSizeLimitFail();
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = limit;
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+            ::_exit(2);
+        ::_exit(write() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -2000;
+    return Ended(status);
 }
 
 } // namespace
@@ -211,6 +241,47 @@ private slots:
         QCOMPARE(ScanCodes(archive), QStringList({"1:A1", "2:B2", "3:C3"}));
     }
 
+    // A file-size limit that ends inside the record written: with the program's start-up
+    // call, the write fails, the failure is reported and the file is byte for byte as
+    // before; without it, the signal ends the process in the middle of the write.
+    void writeStoppedByTheFileSizeLimitLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("append");
+        QTest::newRow("client, overwrite") << "client" << false;
+        QTest::newRow("client, append") << "client" << true;
+        QTest::newRow("service, overwrite") << "service" << false;
+        QTest::newRow("service, append") << "service" << true;
+    }
+    void writeStoppedByTheFileSizeLimitLeavesTheFileAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, append);
+        const RecordLayout &layout = kind == QLatin1String("client") ? SchedaCliente::Layout() : SchedaServizio::Layout();
+        const qint64 size = layout.size();
+        TestEnvironment env;
+        const auto filled = [&](char c) { return QByteArray(size, c); };
+        const QByteArray before = filled('a') + filled('b') + (append ? QByteArray() : filled('c'));
+        const ArchiveFile archive(env.path("a.pro"), layout);
+        const Record written = Record::fromBytes(layout, filled('Z'));
+        // The limit lies halfway into the second record (overwritten) or the third
+        // (appended): the write is cut there.
+        const rlim_t limit = rlim_t((append ? 2 : 1) * size + size / 2);
+        const auto write = [&] { return append ? archive.append(written).has_value() : archive.overwrite(2, written); };
+        for (const bool started : {true, false}) {
+            env.writeFile("a.pro", before);
+            const int ended = WriteInChild(started, limit, write);
+            if (started) {
+                QCOMPARE(ended, 0);
+                QCOMPARE(env.readFile("a.pro"), before);
+            } else {
+                // What the start-up call mends: the write is cut and the program ends.
+                QCOMPARE(ended, -SIGXFSZ);
+                QCOMPARE(env.readFile("a.pro").mid(qint64(limit) - 2, 4), QByteArray("ZZ") + (append ? "" : "bb"));
+            }
+        }
+    }
+
     void writesAreSynchronisedWhileTheFileIsStillHeld()
     {
         TestEnvironment env;
@@ -273,7 +344,7 @@ private slots:
 
     void scanCrossesBlocksInFileOrder()
     {
-        // 2500 records of about 4 KB span several of the scan's 4 MB blocks, the last
+        // 2500 records of about 4 KB span many of the scan's 256 KB blocks, the last
         // one short.
         TestEnvironment env;
         constexpr FieldSpec bigTable[] = {{"Numero", 250, 16}};
@@ -300,108 +371,34 @@ private slots:
         QCOMPARE(archive.read(2500)->text(u"Numero01"), QStringLiteral("2500"));
     }
 
-    // A large archive is read in parts at once: every record once, each part a run of
-    // records in file order on one thread, the parts one after another.
-    void scanInPartsVisitsEveryRecordOnce_data()
+    // Another program cuts the file while it is scanned (records of about a megabyte, so
+    // that each is a read of its own): the scan fails, after visiting exactly the whole
+    // records before the cut; a record cut in two is not visited.
+    void scanOfAFileCutMeanwhileVisitsTheWholeRecordsBeforeTheCut_data()
     {
-        QTest::addColumn<int>("parts");
-        QTest::addColumn<ArchiveFile::PartReading>("reading");
-        QTest::newRow("one part") << 1 << ArchiveFile::PartReading::InPlace;
-        QTest::newRow("three parts") << 3 << ArchiveFile::PartReading::InPlace;
-        QTest::newRow("seven parts, uneven") << 7 << ArchiveFile::PartReading::InPlace;
-        QTest::newRow("seven parts, copied") << 7 << ArchiveFile::PartReading::Copied;
+        QTest::addColumn<qint64>("keptBytes");
+        QTest::addColumn<QStringList>("visited");
+        const qint64 size = cutshort::Layout().size();
+        QTest::newRow("cut between records") << 4 * size << QStringList({"1", "2", "3", "4"});
+        QTest::newRow("cut inside a record") << 2 * size + size / 2 << QStringList({"1", "2"});
+        QTest::newRow("cut inside a block's first record") << qint64(100) << QStringList({"1"});
     }
-    void scanInPartsVisitsEveryRecordOnce()
+    void scanOfAFileCutMeanwhileVisitsTheWholeRecordsBeforeTheCut()
     {
-        QFETCH(int, parts);
-        QFETCH(ArchiveFile::PartReading, reading);
+        QFETCH(qint64, keptBytes);
+        QFETCH(QStringList, visited);
         TestEnvironment env;
-        const ScanParts inParts(parts, 10, Tiny().size());
-        QByteArray bytes;
-        for (int i = 1; i <= 100; ++i)
-            bytes += TinyBytes(QByteArray::number(i % 100).rightJustified(2, '0').constData(), "x");
-        env.writeFile("a.pro", bytes + "part"); // and a partial tail, never read
-        const ArchiveFile archive(env.path("a.pro"), Tiny());
-        std::vector<QList<int>> visited;
-        std::atomic<bool> textsMatch = true;
-        const std::optional<std::vector<bool>> whole = archive.scanInParts(
-            [&](int count) { visited.resize(size_t(count)); },
-            [&](int part, int position, const RecordView &record) {
-                visited[size_t(part)].append(position);
-                if (record.text(0).toInt() != position % 100)
-                    textsMatch = false;
-            },
-            reading);
-        QVERIFY(whole);
-        QCOMPARE(*whole, std::vector<bool>(size_t(parts), true));
-        QVERIFY(textsMatch);
-        QList<int> all;
-        for (const QList<int> &part : visited) {
-            QVERIFY(!part.isEmpty());
-            all += part;
-        }
-        QList<int> expected;
-        for (int i = 1; i <= 100; ++i)
-            expected.append(i);
-        QCOMPARE(all, expected);
-    }
-
-    // The file loses records once its size is taken: the parts before the cut are read
-    // whole, the part the cut falls in keeps what it read, the parts after read nothing.
-    void scanInPartsSaysWhichPartsWereReadWhole_data()
-    {
-        QTest::addColumn<ArchiveFile::PartReading>("reading");
-        QTest::newRow("in place") << ArchiveFile::PartReading::InPlace;
-        QTest::newRow("copied") << ArchiveFile::PartReading::Copied;
-    }
-    void scanInPartsSaysWhichPartsWereReadWhole()
-    {
-        QFETCH(ArchiveFile::PartReading, reading);
-        TestEnvironment env;
-        const ScanParts inParts(3, 10, Tiny().size());
-        QByteArray bytes;
-        for (int i = 1; i <= 30; ++i)
-            bytes += TinyBytes("01", "x");
-        env.writeFile("a.pro", bytes);
-        const ArchiveFile archive(env.path("a.pro"), Tiny());
-        std::vector<QList<int>> visited;
-        const std::optional<std::vector<bool>> whole = archive.scanInParts(
-            [&](int count) {
-                visited.resize(size_t(count));
-                QFile(env.path("a.pro")).resize(15 * Tiny().size());
-            },
-            [&](int part, int position, const RecordView &) { visited[size_t(part)].append(position); }, reading);
-        QVERIFY(whole);
-        QCOMPARE(*whole, std::vector<bool>({true, false, false}));
-        QCOMPARE(visited[0], QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-        QCOMPARE(visited[1], QList<int>({11, 12, 13, 14, 15}));
-        QVERIFY(visited[2].isEmpty());
-
-        const ArchiveFile missing(env.path("nessuna/a.pro"), Tiny());
-        QVERIFY(!missing.scanInParts([](int) {}, [](int, int, const RecordView &) {}));
-    }
-
-    // A page that cannot be read (here: the file cut short by another program once it
-    // was mapped) reads as zeros and is reported, where it would end the program.
-    void mappedPageThatCannotBeReadIsAFailureNotACrash()
-    {
-        TestEnvironment env;
-        const qint64 page = ::sysconf(_SC_PAGESIZE);
-        env.writeFile("m.bin", "ab" + QByteArray(3 * page, 'x'));
-        QFile file(env.path("m.bin"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        // From an offset within a page: data() is the byte at the offset.
-        const GuardedMapping mapping(file.handle(), 1, 3 * page);
-        QVERIFY(mapping.isValid());
-        QVERIFY(mapping.touch(0, page));
-        QVERIFY(!mapping.failed());
-        QCOMPARE(mapping.data()[0], 'b');
-        QCOMPARE(mapping.data()[page], 'x');
-        QVERIFY(QFile::resize(env.path("m.bin"), page));
-        QVERIFY(!mapping.touch(page, 2 * page));
-        QVERIFY(mapping.failed());
-        QCOMPARE(mapping.data()[2 * page], '\0');
-        QCOMPARE(mapping.data()[0], 'b');
+        const QString path = env.path("Grande.pro");
+        cutshort::Write(path, {"1|", "2|", "3|", "4|", "5|", "6|"});
+        QStringList seen;
+        const bool readWhole = ArchiveFile(path, cutshort::Layout()).scan([&](int position, const RecordView &record) {
+            if (position == 1)
+                QFile(path).resize(keptBytes);
+            seen << record.text(cutshort::Nome);
+            return ArchiveFile::Step::Next;
+        });
+        QVERIFY(!readWhole);
+        QCOMPARE(seen, visited);
     }
 
     void visitorStopsTheScan()

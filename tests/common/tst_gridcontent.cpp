@@ -86,11 +86,9 @@ private slots:
         QCOMPARE(line(3), QStringLiteral("4|é|4||"));
     }
 
-    // A long grid is sorted in parts at once and stays a stable sort: keys equal once
-    // folded keep their order across the parts.
-    void stringSortInPartsIsStable()
+    // A long grid's sort is stable: keys equal once folded keep their order.
+    void stringSortOfALongGridIsStable()
     {
-        const ScanParts inParts(3, 1, 1);
         QStringList keys;
         for (int i = 0; i < 30000; ++i)
             keys.append(QStringList{"b", "A", "a", "é", "B", ""}.at(i * 7 % 6) + QString::number(i % 5));
@@ -99,6 +97,25 @@ private slots:
         std::stable_sort(expected.begin(), expected.end(),
                          [&keys](int a, int b) { return UpperAZ(keys.at(a)) < UpperAZ(keys.at(b)); });
         QCOMPARE(StringSortOrder(keys), expected);
+    }
+
+    // The grid sorts its cells in the code page: the order of their texts, where a byte's
+    // order is not its character's ("€" is 0x80, "Ÿ" 0x9F, "é" 0xE9).
+    void stringGridSortIsTheOrderOfTheTexts()
+    {
+        QStringList keys;
+        for (int i = 0; i < 2000; ++i)
+            keys.append(QStringList{"b", "€", "A", "Ÿ", "a", "é", "B", "", "z"}.at(i * 7 % 9) + QString::number(i % 3));
+        GridRows grid(1);
+        for (int i = 0; i < keys.size(); ++i) {
+            grid.addRow(i);
+            grid.addCell(QStringView(keys.at(i)));
+        }
+        StringGridSort(grid, 0);
+        QList<int> numbers;
+        for (qsizetype row = 0; row < grid.size(); ++row)
+            numbers.append(grid.number(row));
+        QCOMPARE(numbers, StringSortOrder(keys));
     }
 
     void stringGridSortOnOneRowOrBadColumnChangesNothing()
@@ -123,22 +140,16 @@ private slots:
     void filteredContentSkipsUnreadableAndSortsAfterTheFill_data()
     {
         QTest::addColumn<int>("sortColumn");
-        QTest::addColumn<int>("parts");
         QTest::addColumn<QStringList>("rows");
         const QStringList inOrder = {"1|Verdi|03/03/2024", "2|Neri|01/03/2024", "3|abate|05/03/2024", "4|Abate|02/03/2024"};
         const QStringList byName = {"3|abate|05/03/2024", "4|Abate|02/03/2024", "2|Neri|01/03/2024", "1|Verdi|03/03/2024"};
-        QTest::newRow("archive order") << -1 << 1 << inOrder;
-        QTest::newRow("sorted by name") << 0 << 1 << byName;
-        // Read in three parts of two records: the rows joined, then numbered and sorted.
-        QTest::newRow("archive order, in parts") << -1 << 3 << inOrder;
-        QTest::newRow("sorted by name, in parts") << 0 << 3 << byName;
+        QTest::newRow("archive order") << -1 << inOrder;
+        QTest::newRow("sorted by name") << 0 << byName;
     }
     void filteredContentSkipsUnreadableAndSortsAfterTheFill()
     {
         QFETCH(int, sortColumn);
-        QFETCH(int, parts);
         QFETCH(QStringList, rows);
-        const ScanParts inParts(parts, 2, cutshort::Layout().size());
         TestEnvironment env;
         cutshort::Write(env.path("Date.pro"), Records);
         TfrmEsporta window(nullptr, DatesMember(env.path("Date.pro"), InMarch, sortColumn));

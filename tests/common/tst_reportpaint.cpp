@@ -1,17 +1,13 @@
-// How a report reaches the page: lines of a fixed-pitch list painted as glyph runs, long
-// PDF prints painted in parallel and joined, the wait cursor while it happens. What
-// prints is compared with what Qt's own text drawing and one painter print: the same
-// words at the same places (pdftotext), the same pixels (pdftoppm).
+// How a report reaches the page: lines of a fixed-pitch list painted as glyph runs, the
+// wait cursor while it happens. What prints is compared with what Qt's own text drawing
+// prints: the same words at the same places (pdftotext), the same pixels (pdftoppm).
 #include "common/platform/Clock.h"
-#include "common/print/ParallelPdf.h"
-#include "common/print/PdfJoin.h"
 #include "common/print/ReportTemplates.h"
 #include "common/print/ReportText.h"
 #include "tests/support/PrintCapture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -49,21 +45,6 @@ QImage pageImage(const QString &pdf, int page)
                                      QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
                                      QStringLiteral("-png"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
-}
-
-QByteArray onePagePdf(const QString &text)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(text);
-        QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("Courier New"), 12));
-        painter.drawText(QPointF(100, 400), text);
-    }
-    return bytes;
 }
 
 QStringList clientLines(int count)
@@ -144,81 +125,6 @@ private slots:
         QCOMPARE(image, pageImage(files[1], 1));
     }
 
-    // A long print to a PDF file is painted in runs of pages at once and joined: the
-    // file prints what one painter prints, with a page range and copies too.
-    void longPdfPrintIsPaintedInPartsAndPrintsTheSame_data()
-    {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<int>("copies");
-        QTest::addColumn<bool>("collate");
-        QTest::newRow("every page") << 0 << 0 << 1 << true;
-        QTest::newRow("range, copies collated") << 3 << 40 << 2 << true;
-        QTest::newRow("range, copies not collated") << 10 << 30 << 2 << false;
-    }
-    void longPdfPrintIsPaintedInPartsAndPrintsTheSame()
-    {
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(int, copies);
-        QFETCH(bool, collate);
-        TestEnvironment env;
-        FixClock(QDateTime(QDate(2026, 3, 5), QTime(14, 3, 12)));
-        PrintCapture printed(env.folder());
-        printed.adjust = [&](QPrinter &printer) {
-            if (from > 0) {
-                printer.setPrintRange(QPrinter::PageRange);
-                printer.setFromTo(from, to);
-            }
-            printer.setCopyCount(copies);
-            printer.setCollateCopies(collate);
-        };
-        const QStringList lines = clientLines(3000); // 54 pages
-        for (const int painters : {1, 3}) {
-            SetPdfPaintersForTests(painters);
-            PrintList(nullptr, "Riepilogo Clienti in archivio", lines);
-        }
-        SetPdfPaintersForTests(0);
-        FixClock(QDateTime());
-        QCOMPARE(printed.files.size(), 2);
-        const QString one = printed.files[0];
-        const QString parts = printed.files[1];
-        const int pages = PrintCapture::pageCount(one);
-        QCOMPARE(pages, (from > 0 ? to - from + 1 : 54) * copies);
-        QCOMPARE(PrintCapture::pageCount(parts), pages);
-        QCOMPARE(PrintCapture::info(parts, "Title"), QStringLiteral("Riepilogo dati"));
-        QCOMPARE(PrintCapture::pageSize(parts, pages), QStringLiteral("842 x 595 pts (A4)"));
-        QCOMPARE(wordsAndPlaces(parts), wordsAndPlaces(one));
-        // The first page, one on each side of the first join, the last.
-        for (const int page : {1, pages / 3, pages / 3 + 1, pages})
-            QCOMPARE(pageImage(parts, page), pageImage(one, page));
-        QVERIFY(env.messages.shown.isEmpty());
-    }
-
-    void joinTakesOnlyWhatQtsPdfWriterWrites()
-    {
-        QTemporaryDir dir;
-        const std::optional<QByteArray> joined = JoinPdfDocuments({onePagePdf("uno"), onePagePdf("due"), onePagePdf("tre")});
-        QVERIFY(joined);
-        const QString file = dir.filePath("joined.pdf");
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(*joined) == joined->size());
-        out.close();
-        QCOMPARE(PrintCapture::pageCount(file), 3);
-        QCOMPARE(PrintCapture::info(file, "Title"), QStringLiteral("uno"));
-        QCOMPARE(PrintCapture::text(file, 2).trimmed(), QStringLiteral("due"));
-        QCOMPARE(PrintCapture::text(file, 3).trimmed(), QStringLiteral("tre"));
-
-        // A catalog holding more than its pages (same length, so every object stays where
-        // the table says).
-        QByteArray withOutline = onePagePdf("uno");
-        withOutline.replace("/Type /Catalog", "/Outlines null");
-        QVERIFY(!JoinPdfDocuments({}));
-        QVERIFY(!JoinPdfDocuments({"%PDF-1.4\nnot what the writer writes"}));
-        QVERIFY(!JoinPdfDocuments({onePagePdf("uno"), withOutline}));
-        QVERIFY(!JoinPdfDocuments({onePagePdf("uno").chopped(40)}));
-    }
-
     // The wait cursor shows while a print is laid out and painted, never over the print
     // dialog or a message, and is gone when the print ends, however it ends.
     void waitCursorWhileLayingOutAndPaintingOnly()
@@ -237,19 +143,15 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(list.print(nullptr), PrintOutcome::Printed);
         QVERIFY(!QApplication::overrideCursor());
-        for (const int painters : {1, 3}) {
-            SetPdfPaintersForTests(painters);
-            // A folder where the file should be: the print cannot be written.
-            QDir(env.folder()).mkdir(QStringLiteral("stampa-%1.pdf").arg(printed.asked + 1));
-            QCOMPARE(list.print(nullptr), PrintOutcome::Failed);
-            QVERIFY(!QApplication::overrideCursor());
-        }
-        SetPdfPaintersForTests(0);
+        // A folder where the file should be: the print cannot be written.
+        QDir(env.folder()).mkdir(QStringLiteral("stampa-%1.pdf").arg(printed.asked + 1));
+        QCOMPARE(list.print(nullptr), PrintOutcome::Failed);
+        QVERIFY(!QApplication::overrideCursor());
         printed.cancel = true;
         QCOMPARE(list.print(nullptr), PrintOutcome::Cancelled);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(waitingAtDialog, QList<bool>({false, false, false}));
-        QCOMPARE(waitingAtMessage, QList<bool>({false, false}));
+        QCOMPARE(waitingAtDialog, QList<bool>({false, false}));
+        QCOMPARE(waitingAtMessage, QList<bool>({false}));
         QCOMPARE(env.messages.lastText(), QStringLiteral("Attenzione: non è stato possibile avviare la stampa."));
     }
 };

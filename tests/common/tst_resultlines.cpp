@@ -4,12 +4,9 @@
 #include "tests/support/CutShortArchive.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 
 #include <algorithm>
-#include <atomic>
 
 #include <QTest>
 
@@ -173,12 +170,10 @@ private slots:
         QVERIFY(none.isEmpty());
     }
 
-    // A list sorted in parts at once is the list sorted in one go: many lines share long
-    // beginnings across the parts, and lines equal but for the case of A to Z keep their
-    // order.
-    void sortInPartsIsTheOneOrder()
+    // The packed sort is the order of ResultLineLess, stable: many lines share long
+    // beginnings, and lines equal but for the case of A to Z keep their order.
+    void sortIsTheOneOrder()
     {
-        const ScanParts inParts(3, 1, 1);
         QStringList lines;
         quint32 seed = 12345;
         const auto next = [&seed] {
@@ -199,32 +194,24 @@ private slots:
         QCOMPARE(list.toStringList(), expected);
     }
 
-    // The lines gathered in parts are the lines in file order; when a part cannot be read
-    // whole, the parts before it and what it read are kept, and the search fails.
-    void linesGatheredInPartsKeepWhatWasReadBeforeAFailure()
+    // The lines gathered are the lines in file order; when the file cannot be read whole,
+    // the lines of the whole records read before the failure are kept, and the search
+    // fails.
+    void linesGatheredKeepWhatWasReadBeforeAFailure()
     {
         TestEnvironment env;
         const QString path = env.path("Grande.pro");
         cutshort::Write(path, {"1|x", "2|x", "3|x", "4|x", "5|x", "6|x"});
         const ResultColumns name = {{QString(), {cutshort::Nome}}};
         {
-            const ScanParts inParts(3, 2, cutshort::Layout().size());
             LineList lines;
             QVERIFY(CollectResultLines(ArchiveFile(path, cutshort::Layout()), name, {}, {}, lines));
             QCOMPARE(lines.toStringList(), QStringList({"1", "2", "3", "4", "5", "6"}));
         }
-        // The first record cuts the file to three records; every other part waits for the
-        // cut after its first record, so that its next read comes short.
-        const ScanParts inParts(3, 2, cutshort::Layout().size());
-        std::atomic<bool> cut = false;
+        // The first record cuts the file to three records: the next reads come short.
         const RecordCondition cutFirst = [&](const RecordView &record) {
-            if (record.text(cutshort::Nome) == QLatin1String("1")) {
+            if (record.text(cutshort::Nome) == QLatin1String("1"))
                 QFile(path).resize(3 * cutshort::Layout().size());
-                cut = true;
-            }
-            QDeadlineTimer patience(10000);
-            while (!cut && !patience.hasExpired())
-                QThread::msleep(1);
             return RecordMatch::Accepted;
         };
         LineList lines;
@@ -279,24 +266,22 @@ private slots:
         QCOMPARE(FindResultLine(lines, selected, key, same).value_or(-1), found);
     }
 
-    // A long list is searched in parts at once: the line found is still the first in the
-    // order of the search, whichever part finds it first.
-    void findInPartsTakesTheFirstInSearchOrder_data()
+    // A long list: the line found is the first in the order of the search.
+    void findInALongListTakesTheFirstInSearchOrder_data()
     {
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("same");
         QTest::addColumn<int>("found");
         QTest::newRow("new key: the first line") << 25000 << false << 5;
-        QTest::newRow("same key: the next one, in a later part") << 5 << true << 25000;
+        QTest::newRow("same key: the next one, far on") << 5 << true << 25000;
         QTest::newRow("same key: wraps past the end") << 25000 << true << 5;
-        QTest::newRow("same key: the one after, in the same part") << 2 << true << 5;
+        QTest::newRow("same key: the one after, near") << 2 << true << 5;
     }
-    void findInPartsTakesTheFirstInSearchOrder()
+    void findInALongListTakesTheFirstInSearchOrder()
     {
         QFETCH(int, selected);
         QFETCH(bool, same);
         QFETCH(int, found);
-        const ScanParts inParts(3, 1, 1);
         QStringList texts(30000, QStringLiteral("Rossi Mario"));
         texts[5] = QStringLiteral("Rossi Mario chiave");
         texts[25000] = QStringLiteral("Bianchi CHIAVE");

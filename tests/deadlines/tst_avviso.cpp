@@ -187,8 +187,6 @@ private slots:
     {
         QFETCH(QList<QStringList>, records);
         QFETCH(bool, isDue);
-        // A record a part: the due ones are counted across the parts.
-        const ScanParts inParts(3, 1, SchedaScadenza::Layout().size());
         TestEnvironment env;
         FixClock(QDateTime(today, QTime(9, 0)));
         env.writeFile("Avviso.mp3", "ID3");

@@ -224,12 +224,10 @@ private slots:
         }
     }
 
-    // Read in parts, each part sums its own services: the parts' sums add up exactly
-    // (decimals carried across parts), and a service that cannot be summed refuses the
-    // whole summary whatever part it lies in.
-    void summaryInPartsIsTheSameSummary()
+    // The services' sums add up exactly (decimals carried), and a service that cannot be
+    // summed refuses the whole summary.
+    void summaryAddsUpExactlyAndRefusesAsAWhole()
     {
-        const ScanParts inParts(3, 2, Layout().size());
         TestEnvironment env;
         QList<Service> services = March();
         services.append({"F", "20/03/2024", "0,895", "RSSMRA80A01H501U", "Civile", "No"});

@@ -1,8 +1,9 @@
 #pragma once
 
 // An archive that fails part way through a scan, as a file on a failing disk or a
-// dropped share does: records of about a megabyte, so that a scan reads them four at a
-// time, and a cut that shortens the file while the scan is between two reads. The next
+// dropped share does: records of about a megabyte, larger than a scan's block, so that a
+// scan reads them one at a time, and a cut that shortens the file while the scan is
+// between two reads. The next
 // read then comes short and the scan fails after visiting what it read before.
 
 #include "common/records/ArchiveFile.h"

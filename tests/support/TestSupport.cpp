@@ -2,7 +2,6 @@
 
 #include "common/platform/Clock.h"
 #include "common/records/ArchiveFile.h"
-#include "common/records/InParallel.h"
 #include "common/platform/FileDialog.h"
 #include "common/platform/Misc.h"
 #include "common/platform/Modal.h"
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -103,8 +101,8 @@ void TestEnvironment::writeFile(const QString &name, const QByteArray &bytes) co
 
 FileSizeLimit::FileSizeLimit(long long bytes)
 {
-    // A write past the limit then fails with an error instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A write past the limit then fails with an error, as in the program.
+    LetWritesPastTheFileSizeLimitFail();
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     previous = static_cast<long long>(limit.rlim_cur);
@@ -152,16 +150,4 @@ QStringList ListedLines(QWidget *dialog)
             lines.append(model->index(i, 0).data().toString());
     }
     return lines;
-}
-
-ScanParts::ScanParts(int parts, int recordsPerPart, int recordSize)
-{
-    SetThreadsToSpareForTests(parts);
-    SetScanPartBytesForTests(qint64(recordsPerPart) * recordSize);
-}
-
-ScanParts::~ScanParts()
-{
-    SetThreadsToSpareForTests(0);
-    SetScanPartBytesForTests(0);
 }

@@ -53,18 +53,6 @@ private:
     long long previous;
 };
 
-// While it lives, scans of whole archives read them in the given number of parts (on
-// any machine), each part at least recordsPerPart records of recordSize bytes, and a
-// list sorts in parts as the machine had that many threads.
-class ScanParts
-{
-public:
-    ScanParts(int parts, int recordsPerPart, int recordSize);
-    ~ScanParts();
-    ScanParts(const ScanParts &) = delete;
-    ScanParts &operator=(const ScanParts &) = delete;
-};
-
 // Puts a socket at path: a file that exists and cannot be opened for reading, even by
 // root (who ignores permissions), yet that a rename could replace. For the handlers that
 // must never write back what they could not read. False when it cannot be made.
