@@ -4,25 +4,18 @@
 #include "common/records/ArchiveFile.h"
 #include "common/help/HelpTopics.h"
 #include "common/records/TextRoutines.h"
-#include "common/records/Windows1252.h"
 
-#include <QVarLengthArray>
 
 namespace {
 
 using namespace SchedaCliente;
 
-// Surname, a blank, first name, trimmed as one: joined in the code page and decoded once,
-// as every row of a large archive's grid makes it.
-QString FullName(const RecordView &client)
+// Surname, a blank, first name, trimmed as one.
+QByteArray FullName(const RecordView &client)
 {
-    const QByteArrayView surname = client.bytes(Cognome);
-    const QByteArrayView name = client.bytes(Nome);
-    QVarLengthArray<char, 128> joined;
-    joined.append(surname.data(), surname.size());
-    joined.append(' ');
-    joined.append(name.data(), name.size());
-    return DecodeWindows1252(TrimmedBytes(QByteArrayView(joined.constData(), joined.size())));
+    QByteArray joined = client.bytes(Cognome).toByteArray();
+    joined.append(' ').append(client.bytes(Nome));
+    return TrimmedBytes(joined).toByteArray();
 }
 
 QList<EsportaColumn> Columns()

@@ -77,10 +77,15 @@ QList<EsportaColumn> DeadlineGridColumns(bool withKey)
     return columns;
 }
 
-QString DeadlineSortKey(const RecordView &deadline)
+QByteArray DeadlineSortKey(const RecordView &deadline)
 {
-    return MidStr(TrimText(deadline.text(Data)), 4, 2) + TrimText(deadline.text(Giorno)) +
-           TrimText(deadline.text(OreApp)) + TrimText(deadline.text(MinutiApp));
+    // The fields hold one byte a character, so the month is cut from the date's bytes:
+    // its fourth and fifth characters.
+    const QByteArrayView date = deadline.bytes(Data);
+    const QByteArrayView fromMonth = date.sliced(std::min<qsizetype>(3, date.size()));
+    QByteArray key = fromMonth.first(std::min<qsizetype>(2, fromMonth.size())).toByteArray();
+    key.append(deadline.bytes(Giorno)).append(deadline.bytes(OreApp)).append(deadline.bytes(MinutiApp));
+    return key;
 }
 
 RecordCondition DeadlineOfDay(QDate date)

@@ -13,8 +13,9 @@
 QList<EsportaColumn> DeadlineGridColumns(bool withKey);
 
 // The key that orders a year's deadlines: month (characters 4 and 5 of the date), day,
-// hour, minutes, two digits each ("03050930" for 5 March at 09:30).
-QString DeadlineSortKey(const RecordView &deadline);
+// hour, minutes, two digits each ("03050930" for 5 March at 09:30), in the archives'
+// code page.
+QByteArray DeadlineSortKey(const RecordView &deadline);
 
 // Whether a deadline falls on the day, or in the month and year, of date.
 RecordCondition DeadlineOfDay(QDate date);

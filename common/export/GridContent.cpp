@@ -72,7 +72,7 @@ void BuildGridRow(const QList<EsportaColumn> &columns, const RecordView &record,
 {
     for (const EsportaColumn &column : columns) {
         if (column.value)
-            rows.addCell(QStringView(column.value(record)));
+            rows.addCell(QByteArrayView(column.value(record)));
         else
             rows.addCell(column.field >= 0 ? record.bytes(column.field) : QByteArrayView());
     }

@@ -12,7 +12,8 @@
 
 // One of a grid member's columns: on screen (title, width, whether typing is allowed),
 // in the file (its own title and width), and the value it shows of a record: its
-// record field, or a value function where the column combines or computes.
+// record field, or a value function where the column combines or computes, giving the
+// cell in the archives' code page as the grid holds it.
 struct EsportaColumn {
     QString name; // "colCodFisc"
     QString gridTitle;
@@ -21,7 +22,7 @@ struct EsportaColumn {
     QString exportTitle;
     int exportWidth;
     int field = -1;
-    std::function<QString(const RecordView &)> value = {};
+    std::function<QByteArray(const RecordView &)> value = {};
 };
 
 // The rows of a grid, held compactly: every cell's text in the archives' code page, all
