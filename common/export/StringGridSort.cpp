@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -21,54 +22,35 @@ QList<int> StringSortOrder(const QStringList &keys)
     return order;
 }
 
-namespace {
-
-// Each byte of the archives' code page as its character with a to z folded: the cells
-// are compared as StringSortOrder compares their texts, without decoding every key.
-const std::array<char16_t, 256> &FoldedCharOfByte()
-{
-    static const std::array<char16_t, 256> table = [] {
-        QByteArray every(256, Qt::Uninitialized);
-        for (int b = 0; b < 256; ++b)
-            every[b] = char(b);
-        const QString decoded = DecodeWindows1252(every);
-        std::array<char16_t, 256> chars{};
-        for (int b = 0; b < 256; ++b) {
-            const char16_t c = decoded.at(b).unicode();
-            chars[size_t(b)] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-        }
-        return chars;
-    }();
-    return table;
-}
-
-} // namespace
-
 void StringGridSort(GridRows &rows, int keyColumn)
 {
     if (rows.size() < 2 || keyColumn < 0 || keyColumn >= rows.columns())
         return;
-    const std::array<char16_t, 256> &folded = FoldedCharOfByte();
-    const auto charLess = [&folded](char a, char b) {
-        return folded[static_cast<unsigned char>(a)] < folded[static_cast<unsigned char>(b)];
-    };
-    // The keys copied side by side first: the sort then compares within a small block
-    // instead of reaching into every row's cells.
-    std::vector<char> keys;
+    // The keys copied side by side first, each byte as its rank: the sort then compares
+    // bytes within a small block instead of reaching into every row's cells. The rows lie
+    // far apart: each key is asked for a few rows ahead of its turn.
+    constexpr qsizetype Ahead = 8;
+    const std::array<unsigned char, 256> &rank = SortRankOfByte();
+    std::vector<unsigned char> keys;
     std::vector<size_t> starts;
     starts.reserve(size_t(rows.size()) + 1);
     for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (row + Ahead < rows.size())
+            __builtin_prefetch(rows.cell(row + Ahead, keyColumn).data());
         starts.push_back(keys.size());
-        const QByteArrayView key = rows.cell(row, keyColumn);
-        keys.insert(keys.end(), key.begin(), key.end());
+        for (const char c : rows.cell(row, keyColumn))
+            keys.push_back(rank[static_cast<unsigned char>(c)]);
     }
     starts.push_back(keys.size());
-    const char *text = keys.data();
+    const unsigned char *text = keys.data();
     QList<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return std::lexicographical_compare(text + starts[size_t(a)], text + starts[size_t(a) + 1],
-                                            text + starts[size_t(b)], text + starts[size_t(b) + 1], charLess);
+        const size_t lengthA = starts[size_t(a) + 1] - starts[size_t(a)];
+        const size_t lengthB = starts[size_t(b) + 1] - starts[size_t(b)];
+        const size_t shared = std::min(lengthA, lengthB);
+        const int compared = shared == 0 ? 0 : std::memcmp(text + starts[size_t(a)], text + starts[size_t(b)], shared);
+        return compared != 0 ? compared < 0 : lengthA < lengthB;
     });
     rows.reorder(order);
 }

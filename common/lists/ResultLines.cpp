@@ -44,24 +44,6 @@ const std::array<char16_t, 256> &LoweredCharOfByte()
     return table;
 }
 
-// Each byte of the code page as the rank of its folded character among all of them,
-// from 1: ranks compare as the folded characters' codes do (a and A share one), and fit
-// in a byte, so that sixteen characters of a line pack into two numbers.
-const std::array<unsigned char, 256> &SortRankOfByte()
-{
-    static const std::array<unsigned char, 256> table = [] {
-        const std::array<char16_t, 256> folded = CharOfByte(FoldAZ);
-        std::array<char16_t, 256> codes = folded;
-        std::sort(codes.begin(), codes.end());
-        const auto distinct = std::unique(codes.begin(), codes.end());
-        std::array<unsigned char, 256> ranks{};
-        for (size_t b = 0; b < 256; ++b)
-            ranks[b] = static_cast<unsigned char>(std::lower_bound(codes.begin(), distinct, folded[b]) - codes.begin() + 1);
-        return ranks;
-    }();
-    return table;
-}
-
 // Whether the text, A to Z lower-cased, contains the key (already lower-cased): what
 // LowerAZ(text).contains(key) gives, for a text still in the archives' code page, without
 // a lower-cased copy of every line or field searched.

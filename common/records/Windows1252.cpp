@@ -1,5 +1,6 @@
 #include "common/records/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -95,4 +96,27 @@ bool IsWindows1252(QStringView text)
     bool all = true;
     ForEachCharacter(text, [&all](int byte) { all = all && byte >= 0; });
     return all;
+}
+
+const std::array<unsigned char, 256> &SortRankOfByte()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        QByteArray every(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            every[b] = char(b);
+        const QString decoded = DecodeWindows1252(every);
+        std::array<char16_t, 256> folded{};
+        for (size_t b = 0; b < 256; ++b) {
+            const char16_t c = decoded.at(qsizetype(b)).unicode();
+            folded[b] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+        }
+        std::array<char16_t, 256> codes = folded;
+        std::sort(codes.begin(), codes.end());
+        const auto distinct = std::unique(codes.begin(), codes.end());
+        std::array<unsigned char, 256> ranks{};
+        for (size_t b = 0; b < 256; ++b)
+            ranks[b] = static_cast<unsigned char>(std::lower_bound(codes.begin(), distinct, folded[b]) - codes.begin() + 1);
+        return ranks;
+    }();
+    return table;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 // The archives, the settings file and the spreadsheet exports hold text in the
 // Windows-1252 code page. Qt's own encoder writes 0x1A for a character the code page
 // cannot hold, which a later trim would eat; ours writes "?" instead, always one byte
@@ -20,3 +22,8 @@ QString DecodeWindows1252(QByteArrayView bytes);
 QChar *DecodeWindows1252(QByteArrayView bytes, QChar *out);
 // True when every character of the text has its own byte in the code page.
 bool IsWindows1252(QStringView text);
+
+// Each byte of the code page as the rank of its character, a to z folded to A to Z, among
+// all of them, from 1: bytes compared by rank order texts as their folded characters do
+// (a and A share one), without decoding them.
+const std::array<unsigned char, 256> &SortRankOfByte();
