@@ -6,7 +6,7 @@
 std::optional<bool> IsDeadlineDue(const QString &data, const QString &avviso, QDate today)
 {
     const std::optional<QDate> due = ReadDateText(data);
-    const QString days = TrimText(avviso);
+    const QStringView days = TrimmedView(avviso);
     if (!due || days.isEmpty() || !IsStrANumber(days))
         return std::nullopt;
     if (today > *due)

@@ -60,7 +60,7 @@ QString MidStr(const QString &text, quint16 start, quint16 count)
     return from >= text.size() ? QString() : text.mid(from, count);
 }
 
-bool IsStrANumber(const QString &text)
+bool IsStrANumber(QStringView text)
 {
     return std::all_of(text.cbegin(), text.cend(), IsAsciiDigit);
 }
@@ -85,12 +85,16 @@ int ReadDigits(QStringView digits, int maxDigits)
 
 std::optional<QDate> ReadDateText(QStringView text)
 {
-    const QList<QStringView> parts = TrimmedView(text).split(QLatin1Char('/'));
-    if (parts.size() != 3 || parts.at(2).size() != 4)
+    // Three parts between the slashes, found without a list of them: every due check
+    // and summary reads a date of each record.
+    const QStringView trimmed = TrimmedView(text);
+    const qsizetype first = trimmed.indexOf(QLatin1Char('/'));
+    const qsizetype second = first < 0 ? -1 : trimmed.indexOf(QLatin1Char('/'), first + 1);
+    if (second < 0 || trimmed.indexOf(QLatin1Char('/'), second + 1) >= 0 || trimmed.size() - second - 1 != 4)
         return std::nullopt;
-    const int day = ReadDigits(parts.at(0), 2);
-    const int month = ReadDigits(parts.at(1), 2);
-    const int year = ReadDigits(parts.at(2), 4);
+    const int day = ReadDigits(trimmed.first(first), 2);
+    const int month = ReadDigits(trimmed.sliced(first + 1, second - first - 1), 2);
+    const int year = ReadDigits(trimmed.sliced(second + 1), 4);
     if (year < 1 || !QDate::isValid(year, month, day))
         return std::nullopt;
     return QDate(year, month, day);

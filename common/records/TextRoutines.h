@@ -35,7 +35,7 @@ QString RightStr(const QString &text, quint16 count);
 QString MidStr(const QString &text, quint16 start, quint16 count);
 
 // True when every character is an ASCII digit; true for the empty text.
-bool IsStrANumber(const QString &text);
+bool IsStrANumber(QStringView text);
 
 // A date read in day, month, year order with "/" between: day and month of one or two
 // digits, a four-digit year from 0001, Gregorian leap years; blanks around the whole
