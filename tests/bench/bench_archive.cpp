@@ -50,6 +50,9 @@ int main(int argc, char **argv)
     // "causaria_bench services": only the service register's lists, on a year of 50 000.
     if (argc == 2 && qstrcmp(argv[1], "services") == 0)
         return TimeServices(50000) ? 0 : 1;
+    // "causaria_bench deadlines": only the deadline lists and grids, on a year of 50 000.
+    if (argc == 2 && qstrcmp(argv[1], "deadlines") == 0)
+        return TimeDeadlineLists(50000) ? 0 : 1;
     // "causaria_bench save": only one Save, with and without the synchronisation.
     if (argc == 2 && qstrcmp(argv[1], "save") == 0)
         return TimeSave(10000) ? 0 : 1;
